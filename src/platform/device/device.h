@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/enum_names.h"
+
+namespace platform {
+
+NAMED_ENUM(PlatformKind, Android, IPhone, WindowsPlayer, WindowsEditor, MacPlayer, MacEditor);
+NAMED_ENUM(Reachability, None, CarrierData, LocalNetwork);
+
+struct Hardware {
+  std::string model;
+  std::string processorType;
+  int32_t processorCount = 0;
+  int32_t processorMegahertz = 0;
+  int32_t memoryMegabytes = 0;
+
+  /// The facts of the machine the engine runs on; 0 or empty where it does not tell.
+  static Hardware Detect();
+};
+
+/// The device that the host presents to the game.
+struct DeviceProfile {
+  /// The unpacked application package: it holds "assets/".
+  std::filesystem::path packageFolder;
+  /// The persistent data path.
+  std::filesystem::path dataFolder;
+  PlatformKind kind = PlatformKind::Android;
+  Reachability reachability = Reachability::LocalNetwork;
+  /// When empty, one is derived from the machine and the data folder.
+  std::string identifier;
+  std::string packageIdentifier = "com.velquorin.game";
+  Hardware hardware = Hardware::Detect();
+};
+
+/// The device the game runs on. Main thread only.
+namespace Device {
+
+/// For the host, before anything asks for a path or a stored setting. Makes the data folder.
+void Configure(DeviceProfile profile);
+/// The folders in it are absolute.
+const DeviceProfile& Profile();
+
+PlatformKind Kind();
+void SetKind(PlatformKind kind);
+bool IsMobile();
+bool IsEditor();
+
+const Hardware& Facts();
+/// The same at every start on one machine with one data folder.
+const std::string& Identifier();
+const std::string& PackageIdentifier();
+
+Reachability NetworkReachability();
+void SetNetworkReachability(Reachability reachability);
+/// The device's own IPv4 address; the loopback address when it has no other.
+std::string NetworkAddress();
+
+/// Frames a second; 0 or less leaves the pace to the host.
+int32_t TargetFrameRate();
+void SetTargetFrameRate(int32_t framesPerSecond);
+bool ScreenMaySleep();
+void SetScreenMaySleep(bool maySleep);
+bool RunsInBackground();
+void SetRunsInBackground(bool runs);
+
+bool HasFocus();
+/// For the host. A change sends kApplicationFocus to every active node.
+void SetFocus(bool focus);
+
+/// Hands an http or https address to the device's browser, which logs and remembers it. Any other
+/// address is refused with an error line and false.
+bool OpenUrl(std::string_view url);
+/// Oldest first.
+const std::vector<std::string>& OpenedUrls();
+
+}  // namespace Device
+}  // namespace platform
