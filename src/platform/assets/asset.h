@@ -12,7 +12,7 @@ namespace platform {
 class Asset : public Object, public std::enable_shared_from_this<Asset> {
  public:
   const std::string& Name() const override { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
 
   /// Makes handles and scripts see the asset as gone. Those who hold a share can still use it.
   void DestroyNow() override { Retire(); }
