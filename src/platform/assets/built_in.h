@@ -12,13 +12,17 @@ namespace platform {
 class Bundle;
 class Fields;
 
-/// What the engine needs to know of a game before anything of it runs.
+/// What a game's content says of itself as a whole.
 struct PackageSettings {
   /// The name of the built-in scene that the run starts with; none when empty.
   std::string firstScene;
   /// Layer numbers by name.
   std::map<std::string, int32_t> layers;
+  /// The bundles that are loaded by a name, each with the content folder that it is made of.
+  std::map<std::string, std::string> bundles;
 
+  /// Throws JsonError with the place and the reason.
+  static PackageSettings Parse(std::string_view json);
   void DeclareFields(Fields& fields);
   /// Throws for a number outside 0..31.
   void DefineLayers() const;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ class Bundle final : public Asset {
 
   /// Builds the scene file of that name at the top of `scene`. Throws for a missing or malformed one.
   void BuildScene(std::string_view name, Scene& scene);
-  bool HasScene(std::string_view name) const;
+  bool HasScene(std::string_view name) const { return FindScene(name).has_value(); }
 
   /// Empties the bundle. The assets already loaded from it are destroyed or left to their holders.
   void Unload(bool destroyAssets);
@@ -74,7 +75,7 @@ class Bundle final : public Asset {
   };
 
   std::vector<size_t> Matches(std::string_view name) const;
-  const BundleEntry* FindScene(std::string_view name) const;
+  std::optional<size_t> FindScene(std::string_view name) const;
   std::shared_ptr<Asset> LoadAt(size_t index);
   std::shared_ptr<Asset> Resolve(const std::string& path);
 

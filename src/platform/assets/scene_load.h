@@ -23,9 +23,9 @@ class SceneLoad final : public Request {
   /// Looks the scene up, by its file name without the extension, among the built-in resources and the loaded
   /// bundles. A missing or malformed scene is logged, and its load ends without a result.
   static std::shared_ptr<SceneLoad> Start(std::string name, SceneMode mode);
-  /// The same before returning; never from a step of a node that it would unload.
+  /// The same before returning. Empty for a failure.
   static Handle<Scene> Now(const std::string& name, SceneMode mode);
-  /// Destroys the loaded scene of that name in the next loading phase. Without one it is done at once.
+  /// Destroys the loaded scene of that name in the next loading phase; a warning when there is none.
   static std::shared_ptr<Request> Unload(const std::string& name);
 
   bool IsDone() const override { return progress_ == 1; }
