@@ -15,6 +15,7 @@ float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int32_t value);
+/// Throws std::invalid_argument for a value that is not finite.
 void SetFloat(std::string_view key, float value);
 /// Any bytes.
 void SetString(std::string_view key, std::string_view value);

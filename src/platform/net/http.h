@@ -44,6 +44,7 @@ HttpReply Download(const std::string& url, const std::filesystem::path& file, st
 bool IsWebAddress(std::string_view url);
 /// Percent-escapes a query or form value.
 std::string Escape(std::string_view text);
+std::string Unescape(std::string_view text);
 
 }  // namespace Http
 }  // namespace platform

@@ -16,7 +16,7 @@ class TcpConnection {
  public:
   static constexpr size_t kReadBlock = 8192;
 
-  /// Called on the connection's thread, one at a time. Exactly one of the last two ends the connection.
+  /// Called on the connection's thread, one at a time. Either of the last two closes the connection.
   /// An exception from `connected` or `received` ends it as `failed`.
   struct Listener {
     std::function<void()> connected;
@@ -25,7 +25,7 @@ class TcpConnection {
     /// The connection stays as it is.
     std::function<void(const std::string& reason)> writeFailed;
     std::function<void()> closedByPeer;
-    /// It could not connect, a read failed, or Close was called.
+    /// It could not connect, or a read failed.
     std::function<void(const std::string& reason)> failed;
   };
 
@@ -36,9 +36,10 @@ class TcpConnection {
 
   /// Messages leave whole and in the order given; before the connection stands they wait. Any thread.
   void Send(std::string bytes);
-  /// Receives nothing more, and gives the messages that still wait a second to leave. Any thread.
+  /// Gives the messages that still wait a second to leave. The listener is not told, but a call of it
+  /// may already be under way. Any thread.
   void Close();
-  /// The last listener call has returned, so destroying the connection will not block.
+  /// Its thread has nothing left to do, so destroying the connection will not block.
   bool HasEnded() const;
 
  private:
