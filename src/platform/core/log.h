@@ -42,6 +42,9 @@ void SetEcho(Echo echo);
 /// start of the next frame for the others.
 void SetReceiver(std::function<void(const LogMessage&)> receiver);
 
+/// For the engine's tear-down.
+void Reset();
+
 }  // namespace Log
 
 /// Runs one step of the frame on behalf of `who` (anything with a Name()). An exception ends the

@@ -8,6 +8,7 @@
 #include <glm/ext/vector_float4.hpp>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <string_view>
 
 /// Space is left-handed: x right, y up, z forward. Angles are degrees. Vectors start as zero and
 /// rotations as the identity.
@@ -26,6 +27,9 @@ inline constexpr Vec3 kRight{1, 0, 0}, kUp{0, 1, 0}, kForward{0, 0, 1}, kOne{1, 
 /// Channels 0..1; opaque white unless given.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
+
+  /// From the hexadecimal digits RRGGBB or RRGGBBAA; none for any other text.
+  static std::optional<Color> FromHex(std::string_view digits);
 
   bool operator==(const Color&) const = default;
   Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

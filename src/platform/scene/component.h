@@ -86,6 +86,7 @@ class Component : public Object {
 
   /// Takes the created, enabled or disabled step that the present flags call for.
   void CatchUp();
+  void TakeLastSteps();
   void Dismantle();
 
   Node* node_ = nullptr;

@@ -25,7 +25,8 @@ class Linker {
   /// The top node of the template at a content path; empty likewise.
   virtual Handle<Node> FindTemplate(const std::string& path) = 0;
   /// A node reference: a path from the component's own node ("." is that node, ".." its parent), a path
-  /// from the top of its template or scene after "/", or a template's content path after "@".
+  /// after "/" from the top node of its tree or else from the top of its scene, or a template's content
+  /// path after "@".
   virtual Handle<Node> FindNode(const std::string& reference);
 };
 

@@ -165,16 +165,19 @@ class Node final : public Object {
   Node(std::string name, Scene& scene, Node* parent);
   /// Makes a node that counts as inactive, and components that have taken no step, until CatchUp.
   static Node& Sprout(std::string name, Scene& scene, Node* parent);
+  Node& SproutClone(Handle<Node> parent) const;
   Component& Attach(const ComponentType& type);
   /// Brings the tree's activation, and then its components' steps, in line with the flags.
   void CatchUp();
-  void RefreshActivation(std::vector<Handle<Component>>& affected);
+  void RefreshActivation(std::vector<Component*>& affected);
+  void RequireAlive() const;
 
   List& Siblings() const;
   std::unique_ptr<Node> Detach();
   void MoveTo(Scene& scene, Node* parent);
   void MarkDying();
   void Dismantle();
+  void SetWorldPose(Vec3 position, const Quat& rotation, Vec3 scale);
   void InvalidatePose();
   void RefreshPose() const;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/scene/fields.h"
@@ -31,6 +30,7 @@ class TreeBuilder {
 
   /// The copy still waits for its CatchUp.
   static Node& Copy(const Node& source, Scene& scene, Node* parent);
+  static Node& CopyNode(const Node& source, Scene& scene, Node* parent);
 };
 
 }  // namespace platform

@@ -55,4 +55,7 @@ class EngineTest : public testing::Test {
   std::vector<platform::LogMessage> log;
   platform::Engine engine{1};
   std::map<std::string, std::shared_ptr<platform::Asset>> assets;
+
+ private:
+  int takenErrors_ = 0;
 };
