@@ -34,6 +34,8 @@ Vec2 PointerPosition();
 Vec2 PointerAxes();
 /// 0.1 for each notch away from the player.
 float Wheel();
+/// 0.1 for each notch to the right.
+float SidewaysWheel();
 
 bool IsHeld(MouseButton button);
 bool WasPressed(MouseButton button);
@@ -62,7 +64,7 @@ void FingerCancel(int fingerId);
 void PointerMove(Vec2 position);
 void ButtonDown(MouseButton button);
 void ButtonUp(MouseButton button);
-void TurnWheel(float notches);
+void TurnWheel(float notches, float sideways = 0);
 
 void KeyDown(Key key);
 void KeyUp(Key key);

@@ -23,6 +23,7 @@ class Font : public Asset {
   /// From a TrueType or OpenType file's bytes. Throws std::runtime_error.
   explicit Font(std::string bytes);
   ~Font() override;
+  static std::shared_ptr<Font> Decode(std::string_view bytes);
   /// The system's font, which covers Chinese. If it is missing that is reported once, and text keeps
   /// plausible measures but shows nothing.
   static std::shared_ptr<Font> Default();

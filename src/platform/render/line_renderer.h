@@ -17,7 +17,7 @@ class LineRenderer : public Renderer {
   Color startColor, endColor;
 
  protected:
-  const Material& DefaultMaterial() const override;
+  const Material& DefaultMaterial() const override { return PlainMaterial("Transparent"); }
 
  private:
   Vec3 WorldPoint(size_t index) const;

@@ -67,7 +67,7 @@ class Material : public Asset {
   template <class T>
   using Values = std::map<std::string, T, std::less<>>;
 
-  std::shared_ptr<Shader> shader_;
+  mutable std::shared_ptr<Shader> shader_;
   int queue_ = -1;
   Color color_;
   std::shared_ptr<Texture> texture_;

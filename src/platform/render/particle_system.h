@@ -71,7 +71,7 @@ class ParticleSystem : public Renderer {
   std::shared_ptr<Texture> texture;
 
  protected:
-  const Material& DefaultMaterial() const override;
+  const Material& DefaultMaterial() const override { return PlainMaterial("Additive"); }
 
  private:
   struct Birth {
@@ -83,8 +83,10 @@ class ParticleSystem : public Renderer {
     Vec3 position;
   };
 
+  void Restart();
   double EmissionEnd() const;
-  float LongestLife() const { return std::max(lifetime.low, lifetime.high); }
+
+  /// The bursts, then the steady stream, each from the newest back.
   std::vector<Birth> Living() const;
   Vec3 EmitterPositionAt(double time) const;
   void AddParticle(const Birth& birth, const Quat& facing, Geometry& geometry) const;

@@ -15,7 +15,7 @@ class Renderer : public Component, public Drawable {
   using Materials = std::vector<std::shared_ptr<Material>>;
 
   /// The slots as they are; changing one of these materials changes all who share it.
-  const Materials& SharedMaterials() const { return materials_; }
+  const Materials& SharedMaterials() const { return slots_.materials; }
   /// The first slot's; null without one.
   std::shared_ptr<Material> SharedMaterial() const;
   /// The first slot's material, made this renderer's own copy on first use. Never null: an empty slot
@@ -44,16 +44,24 @@ class Renderer : public Component, public Drawable {
 
  protected:
   /// What an empty slot draws with.
-  virtual const Material& DefaultMaterial() const;
+  virtual const Material& DefaultMaterial() const { return PlainMaterial("Lit"); }
+  /// The shared white material of a built-in shader.
+  static const Material& PlainMaterial(std::string_view shader);
   /// A call with the slot's material, queue and light map, sorted by `center`; it lacks its triangles.
   DrawCall CallFor(size_t slot, const Camera& camera, Vec3 center) const;
 
  private:
   friend class VisibilityWatch;
 
+  /// Authored as one material or as a list of them.
+  struct Slots {
+    Materials materials;
+  };
+  friend void ReadField(Slots& field, const Json& json, Linker& linker);
+
   void MakeOwn(size_t slot);
 
-  Materials materials_;
+  Slots slots_;
   /// The copies made for this renderer, wherever they are now.
   std::vector<std::weak_ptr<Material>> copies_;
   Event<bool> visibilityChanged_;

@@ -19,7 +19,7 @@ class SpriteRenderer : public Renderer {
   Color color;
 
  protected:
-  const Material& DefaultMaterial() const override;
+  const Material& DefaultMaterial() const override { return PlainMaterial("Transparent"); }
 };
 
 }  // namespace platform

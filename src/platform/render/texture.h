@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/assets/asset.h"
-#include "platform/core/enum_names.h"
 #include "platform/render/image.h"
 
 namespace platform {
@@ -12,13 +11,13 @@ namespace platform {
 class Json;
 class Linker;
 
-NAMED_ENUM(TextureWrap, Repeat, Clamp);
-
-/// An image to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1).
+/// An image to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1), and it
+/// repeats for those beyond.
 class Texture : public Asset {
  public:
-  explicit Texture(Image image, TextureWrap wrap = TextureWrap::Repeat)
-      : wrap(wrap), image_(std::move(image)) {}
+  explicit Texture(Image image) : image_(std::move(image)) {}
+  /// From a picture file's bytes. Throws like Image::Decode.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes);
   /// The white shapes "white", "soft", "disc", "ring" and "spark", and the grey "checker"; null for
   /// any other name.
   static std::shared_ptr<Texture> BuiltIn(std::string_view name);
@@ -33,8 +32,6 @@ class Texture : public Asset {
   }
   /// Grows with every edit.
   uint32_t Version() const { return version_; }
-
-  TextureWrap wrap;
 
  private:
   Image image_;
