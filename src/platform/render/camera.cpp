@@ -6,14 +6,14 @@
 #include "platform/core/per_run.h"
 #include "platform/device/screen.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/live_list.h"
 
 namespace platform {
 namespace {
 
 constexpr float kTiny = 1e-5f;
 
-/// In the order they were made.
-std::vector<Handle<Camera>>& LiveCameras() { return PerRun<std::vector<Handle<Camera>>>(); }
+LiveList<Camera>& LiveCameras() { return PerRun<LiveList<Camera>>(); }
 
 Vec3 ScreenScale() { return Vec3(Screen::Width(), Screen::Height(), 1); }
 
@@ -23,14 +23,14 @@ float NonZero(float value) { return std::abs(value) < kTiny ? kTiny : value; }
 }  // namespace
 
 Handle<Camera> Camera::Main() {
-  for (const Handle<Camera>& camera : LiveCameras()) {
+  for (Camera* camera : LiveCameras().Items()) {
     if (camera->GetNode().Tag() == "MainCamera") return camera;
   }
   return {};
 }
 
 std::vector<Handle<Camera>> Camera::All() {
-  std::vector<Handle<Camera>> cameras = LiveCameras();
+  std::vector<Handle<Camera>> cameras(LiveCameras().Items().begin(), LiveCameras().Items().end());
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const auto& a, const auto& b) { return a->depth < b->depth; });
   return cameras;
@@ -101,13 +101,9 @@ void Camera::DeclareFields(Fields& fields) {
   fields("clear", clear)("background", background);
 }
 
-void Camera::OnEnabled() {
-  std::vector<Handle<Camera>>& cameras = LiveCameras();
-  const auto younger = [this](const Handle<Camera>& other) { return other->Serial() > Serial(); };
-  cameras.insert(std::find_if(cameras.begin(), cameras.end(), younger), this);
-}
+void Camera::OnEnabled() { LiveCameras().Add(*this); }
 
-void Camera::OnDisabled() { std::erase(LiveCameras(), Handle<Camera>(this)); }
+void Camera::OnDisabled() { LiveCameras().Remove(*this); }
 
 Vec2 Camera::HalfExtent(float distance) const {
   const float height = orthographic ? orthographicSize : distance * std::tan(FieldOfView() * kRadiansPerDegree / 2);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,13 +14,6 @@ class Component;
 class Material;
 class Texture;
 struct LightMap;
-
-/// A rectangle in x and y outside which nothing is drawn.
-struct Clip {
-  Mat4 worldToClip{1};  ///< Into the space that `rect` is given in.
-  Rect rect;
-  Vec2 softness;  ///< The width of the fade inside each edge; 0 is a hard edge.
-};
 
 /// One batch of triangles. What it points to must last until the frame is drawn.
 struct DrawCall {
@@ -37,12 +29,8 @@ struct DrawCall {
   /// Distance from the camera, which orders a sorted queue. Equal calls keep the order they came in.
   float distance = 0;
   bool grey = false;
-  /// Every one of them cuts, up to kMaxClips: a panel's own clip and those of the panels around it.
-  std::vector<Clip> clips;
   const LightMap* lightMap = nullptr;
   Vec4 lightMapScaleOffset{1, 1, 0, 0};
-
-  static constexpr size_t kMaxClips = 4;
 };
 
 /// What one camera draws in one frame.

@@ -2,6 +2,7 @@
 
 #include "platform/core/per_run.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ struct SceneEnvironment {
   EnvironmentSettings settings;
 };
 
-std::vector<Handle<SunLight>>& LiveSuns() { return PerRun<std::vector<Handle<SunLight>>>(); }
+LiveList<SunLight>& LiveSuns() { return PerRun<LiveList<SunLight>>(); }
 
 constexpr std::string_view kQualityNames[] = {"Low", "Medium", "High"};
 constexpr int kMedium = 1, kHigh = 2;
@@ -29,8 +30,8 @@ EnvironmentSettings& Environment() {
 }
 
 Daylight SunLight::Current() {
-  if (LiveSuns().empty()) return {};
-  const SunLight& sun = *LiveSuns().back();
+  if (LiveSuns().Items().empty()) return {};
+  const SunLight& sun = *LiveSuns().Items().back();
   Daylight light = sun.light_;
   light.direction = sun.GetNode().Forward();
   return light;
@@ -40,9 +41,9 @@ void SunLight::DeclareFields(Fields& fields) {
   fields("color", light_.sun)("sky", light_.sky)("ground", light_.ground);
 }
 
-void SunLight::OnEnabled() { LiveSuns().push_back(this); }
+void SunLight::OnEnabled() { LiveSuns().Add(*this); }
 
-void SunLight::OnDisabled() { std::erase(LiveSuns(), Handle<SunLight>(this)); }
+void SunLight::OnDisabled() { LiveSuns().Remove(*this); }
 
 std::span<const std::string_view> Quality::Names() { return kQualityNames; }
 int Quality::Level() { return qualityLevel; }

@@ -52,7 +52,7 @@ struct Daylight {
 /// Replaces the default daylight while it is live, shining along its node's z axis.
 class SunLight : public Component {
  public:
-  /// That of the sun enabled last, or the default.
+  /// That of the newest live sun, or the default.
   static Daylight Current();
 
   void DeclareFields(Fields& fields) override;

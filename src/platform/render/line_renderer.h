@@ -17,7 +17,7 @@ class LineRenderer : public Renderer {
   Color startColor, endColor;
 
  protected:
-  const Material& DefaultMaterial() const override { return PlainMaterial("Transparent"); }
+  const Material& DefaultMaterial() const override { return Material::Plain("Transparent"); }
 
  private:
   Vec3 WorldPoint(size_t index) const;

@@ -1,5 +1,6 @@
 #include "platform/render/material.h"
 
+#include "platform/render/built_ins.h"
 #include "platform/scene/fields.h"
 
 namespace platform {
@@ -14,6 +15,12 @@ typename Map::mapped_type ValueOrDefault(const Map& values, std::string_view nam
 }  // namespace
 
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
+
+const Material& Material::Plain(std::string_view shader) {
+  return *FindBuiltIn<Material>(shader, [](std::string_view name) {
+    return std::make_shared<Material>(Shader::Find(name));
+  });
+}
 
 std::shared_ptr<Material> Material::Clone() const {
   auto copy = std::make_shared<Material>();

@@ -28,6 +28,8 @@ class Material : public Asset {
 
   /// No shader means "Lit".
   explicit Material(std::shared_ptr<Shader> shader = nullptr);
+  /// The shared white material of a built-in shader.
+  static const Material& Plain(std::string_view shader);
   std::shared_ptr<Material> Clone() const;
 
   /// Never null.

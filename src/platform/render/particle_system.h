@@ -71,7 +71,7 @@ class ParticleSystem : public Renderer {
   std::shared_ptr<Texture> texture;
 
  protected:
-  const Material& DefaultMaterial() const override { return PlainMaterial("Additive"); }
+  const Material& DefaultMaterial() const override { return Material::Plain("Additive"); }
 
  private:
   struct Birth {

@@ -4,7 +4,6 @@
 
 #include "platform/core/frame_phase.h"
 #include "platform/core/log.h"
-#include "platform/render/built_ins.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/scene/fields.h"
@@ -72,12 +71,6 @@ Event<bool>& Renderer::VisibilityChanged() {
 
 void Renderer::DeclareFields(Fields& fields) {
   fields("material", slots_)("lightmapIndex", lightmapIndex)("lightmapScaleOffset", lightmapScaleOffset);
-}
-
-const Material& Renderer::PlainMaterial(std::string_view shader) {
-  return *FindBuiltIn<Material>(shader, [](std::string_view name) {
-    return std::make_shared<Material>(Shader::Find(name));
-  });
 }
 
 DrawCall Renderer::CallFor(size_t slot, const Camera& camera, Vec3 center) const {

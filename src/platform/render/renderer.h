@@ -44,9 +44,7 @@ class Renderer : public Component, public Drawable {
 
  protected:
   /// What an empty slot draws with.
-  virtual const Material& DefaultMaterial() const { return PlainMaterial("Lit"); }
-  /// The shared white material of a built-in shader.
-  static const Material& PlainMaterial(std::string_view shader);
+  virtual const Material& DefaultMaterial() const { return Material::Plain("Lit"); }
   /// A call with the slot's material, queue and light map, sorted by `center`; it lacks its triangles.
   DrawCall CallFor(size_t slot, const Camera& camera, Vec3 center) const;
 

@@ -19,7 +19,7 @@ class SpriteRenderer : public Renderer {
   Color color;
 
  protected:
-  const Material& DefaultMaterial() const override { return PlainMaterial("Transparent"); }
+  const Material& DefaultMaterial() const override { return Material::Plain("Transparent"); }
 };
 
 }  // namespace platform
