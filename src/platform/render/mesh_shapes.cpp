@@ -30,7 +30,8 @@ void Turn(Geometry& geometry, const Outline& outline, int segments = kSegments) 
       geometry.vertices.push_back({position, uv, {}, swept(outline[band].normal)});
       if (band == 0 || step == 0) continue;
       const uint32_t corner = first + band * stride + step, below = corner - stride;
-      geometry.indices.insert(geometry.indices.end(), {below - 1, corner - 1, corner, below - 1, corner, below});
+      geometry.indices.insert(geometry.indices.end(),
+                              {below - 1, corner - 1, corner, below - 1, corner, below});
     }
   }
 }
@@ -58,7 +59,7 @@ void AddSquare(Geometry& geometry, Vec3 center, Vec3 normal, Vec3 up) {
 }
 
 void Cube(Geometry& geometry) {
-  for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+  for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     AddSquare(geometry, normal * 0.5f, normal, normal.y == 0 ? kUp : kForward);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/frame_phase.h"
 #include "platform/core/log.h"
+#include "platform/core/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/scene/fields.h"
@@ -75,7 +76,8 @@ void Renderer::DeclareFields(Fields& fields) {
 
 DrawCall Renderer::CallFor(size_t slot, const Camera& camera, Vec3 center) const {
   const Materials& materials = slots_.materials;
-  const Material& material = slot < materials.size() && materials[slot] ? *materials[slot] : DefaultMaterial();
+  const Material& material =
+      slot < materials.size() && materials[slot] ? *materials[slot] : DefaultMaterial();
   DrawCall call{.material = &material,
                 .queue = material.RenderQueue(),
                 .distance = glm::dot(center - camera.GetNode().Position(), camera.GetNode().Forward()),
