@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "foundation/engine_types.h"
 
@@ -18,7 +20,7 @@ class ActionCallBack {
   void Check();
 
   /// True from just before the completion action runs; never for a latch without one.
-  bool IsComplete() const { return state_->complete; }
+  bool IsComplete() const { return state_->completedAt.has_value(); }
   int32_t Count() const { return state_->count; }
   /// The arrivals so far.
   int32_t Index() const { return state_->index; }
@@ -31,7 +33,7 @@ class ActionCallBack {
     int32_t count = 0;
     int32_t index = 0;
     Action onComplete, onArrival;
-    bool complete = false;
+    std::optional<int32_t> completedAt;  ///< The index at the last completion.
 
     void CompleteIf(bool condition);
   };

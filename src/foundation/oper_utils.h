@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+// Both namespaces take the device's paths (see platform::Paths::ToHost). Main thread only.
+
 /// Line-based texts. A line ends at "\n", "\r" or "\r\n", and a text ends at its first empty line.
 namespace OperTxtUtils {
 

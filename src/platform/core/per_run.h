@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 /// Class-wide state that lasts for one run of the engine, so that a second run in the same process
@@ -32,10 +33,19 @@ class ResetEachRun {
  public:
   template <class... T>
   explicit ResetEachRun(T&... variables) {
-    (Register([&variables, first = variables] { variables = first; }), ...);
+    (Register([&variables, first = ValueOf(variables)] { variables = first; }), ...);
   }
 
  private:
+  template <class T>
+  static T ValueOf(const T& variable) {
+    return variable;
+  }
+  template <class T>
+  static T ValueOf(const std::atomic<T>& variable) {
+    return variable;
+  }
+
   static void Register(std::function<void()> reset);
 };
 
