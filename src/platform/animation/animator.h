@@ -59,12 +59,17 @@ class Animator final : public Component {
   void OnDisabled() override;
 
  private:
+  const AnimatorController::State& Current() const { return controller_->States()[state_]; }
+  int ValueOf(size_t parameter) const { return parameter < parameters_.size() ? parameters_[parameter] : 0; }
+  bool HasPlayedThrough() const;
+  void Reset();
   void Enter(size_t state);
   void TakeTransition();
 
   std::shared_ptr<AnimatorController> controller_;
   float speed_ = 1;
 
+  bool prepared_ = false;
   size_t state_ = 0;
   std::vector<int> parameters_;
   std::unique_ptr<ClipPlayer> player_;

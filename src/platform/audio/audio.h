@@ -9,7 +9,8 @@ namespace platform {
 
 class AudioClip;
 
-/// The run's sound output. Until one is opened, everything plays unheard.
+/// The run's sound output. Until one is opened, everything plays unheard. A run opens only one: after
+/// that, opening changes nothing and answers true.
 namespace Audio {
 
 inline constexpr int kRecordingRate = 44100;

@@ -14,8 +14,9 @@ class AudioClip final : public Asset {
  public:
   /// One or two channels, interleaved. Throws std::invalid_argument for another count or a bad rate.
   AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
-  /// Reads whole samples of 8 to 32 bits, and 32-bit floats. Throws std::exception with the reason.
-  static std::shared_ptr<AudioClip> FromWav(std::string_view bytes);
+  /// Reads a WAV file with whole samples of 8 to 32 bits, and 32-bit floats. Throws std::exception with the
+  /// reason.
+  static std::shared_ptr<AudioClip> Decode(std::string_view bytes);
 
   /// Seconds.
   float Length() const;

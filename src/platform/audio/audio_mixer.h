@@ -9,8 +9,6 @@
 
 namespace platform {
 
-class Json;
-
 /// A volume control that sounds are routed through. Its name is the last part of its path.
 class AudioGroup final : public Asset {
  public:
@@ -34,7 +32,7 @@ class AudioGroup final : public Asset {
 class AudioMixer final : public Asset {
  public:
   /// Reads {"Master": 1, "Master/music": 0.8}: paths and volumes, each group after its parent.
-  static std::shared_ptr<AudioMixer> FromJson(const Json& record);
+  static std::shared_ptr<AudioMixer> Decode(std::string_view json);
 
   /// The group at that path and all below it, in the order they were written.
   std::vector<std::shared_ptr<AudioGroup>> FindGroups(std::string_view path) const;

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Voice;
+struct Sounding;
 
 /// Plays its clip, and any number of one-shots over it, while it is live. What is playing, and how far
 /// it has come, follows real frame time and is the same with and without a sound device.
@@ -21,7 +22,7 @@ class AudioSource final : public Component {
   const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
   /// Another clip than the present one stops that one.
   void SetClip(std::shared_ptr<AudioClip> clip);
-  /// Starts the clip again, at the time set while it was stopped or else at its beginning.
+  /// Starts the clip at the time that was set since it last played, or else at its beginning.
   void Play();
   /// Plays a clip once at a share of the source's volume, beside whatever else is playing.
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1);
@@ -30,7 +31,7 @@ class AudioSource final : public Component {
   /// The clip or a one-shot.
   bool IsPlaying() const;
 
-  /// Seconds into the clip.
+  /// Seconds into the clip. Setting it while the clip plays jumps there.
   float Time() const;
   void SetTime(float seconds);
   bool IsLooping() const { return loop_; }
@@ -56,6 +57,8 @@ class AudioSource final : public Component {
   void Advance(float seconds);
 
  private:
+  Sounding Settings(bool loop) const;
+
   std::shared_ptr<AudioClip> clip_;
   bool playOnEnable_ = false;
   bool loop_ = false;

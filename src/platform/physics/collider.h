@@ -33,29 +33,38 @@ class Collider : public Component {
   const SolidSet& Solids() const;
 
   void DeclareFields(Fields& fields) override;
-  void OnFieldsChanged() override { Reshape(); }
+  void OnFieldsChanged() override { builtForPose_.reset(); }
   void OnEnabled() override;
   void OnDisabled() override;
 
  protected:
-  /// Call after a change of size.
-  void Reshape() { builtForPose_.reset(); }
+  template <class T>
+  void Resize(T& measure, T value) {
+    measure = value;
+    builtForPose_.reset();
+  }
 
  private:
+  friend class PhysicsWorld;
+
   virtual void BuildSolids(std::vector<Solid>& solids) const = 0;
 
   bool isTrigger_ = false;
   std::unique_ptr<SolidSet> solids_;
   mutable std::optional<uint32_t> builtForPose_;
+
+  // Of a trigger, at the last search for contacts.
+  std::optional<Vec3> lastPlace_;
+  std::vector<Handle<Collider>> touching_;
 };
 
 /// A box may be flat.
 class BoxCollider final : public Collider {
  public:
   Vec3 Center() const { return center_; }
-  void SetCenter(Vec3 center);
+  void SetCenter(Vec3 center) { Resize(center_, center); }
   Vec3 Size() const { return size_; }
-  void SetSize(Vec3 size);
+  void SetSize(Vec3 size) { Resize(size_, size); }
 
   void DeclareFields(Fields& fields) override;
 
@@ -70,9 +79,9 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   Vec3 Center() const { return center_; }
-  void SetCenter(Vec3 center);
+  void SetCenter(Vec3 center) { Resize(center_, center); }
   float Radius() const { return radius_; }
-  void SetRadius(float radius);
+  void SetRadius(float radius) { Resize(radius_, radius); }
 
   void DeclareFields(Fields& fields) override;
 
@@ -87,11 +96,11 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
  public:
   Vec3 Center() const { return center_; }
-  void SetCenter(Vec3 center);
+  void SetCenter(Vec3 center) { Resize(center_, center); }
   float Radius() const { return radius_; }
-  void SetRadius(float radius);
+  void SetRadius(float radius) { Resize(radius_, radius); }
   float Height() const { return height_; }
-  void SetHeight(float height);
+  void SetHeight(float height) { Resize(height_, height); }
 
   void DeclareFields(Fields& fields) override;
 
@@ -106,8 +115,6 @@ class CapsuleCollider final : public Collider {
 /// The triangles of a mesh, from both sides. It is a surface and has no inside.
 class MeshCollider final : public Collider {
  public:
-  void SetMesh(std::shared_ptr<Mesh> mesh);
-
   void DeclareFields(Fields& fields) override;
 
  private:

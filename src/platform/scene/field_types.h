@@ -16,6 +16,8 @@ void ReadField(Vec4& field, const Json& json, Linker&);
 void ReadField(Quat& field, const Json& json, Linker&);
 void ReadField(Rect& field, const Json& json, Linker&);
 void ReadField(Color& field, const Json& json, Linker&);
+/// Keeps the value as it is, for a reader of its own.
+inline void ReadField(Json& field, const Json& json, Linker&) { field = json; }
 int32_t ReadEnumValue(const std::vector<EnumEntry>& entries, const Json& json);
 
 /// Runs `read`, and puts `place` in front of the message of a JsonError that it throws.
