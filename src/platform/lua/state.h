@@ -79,6 +79,7 @@ class State {
   void DefineEnum(std::string_view name, const std::vector<EnumEntry>& entries);
 
   std::shared_ptr<Runtime> runtime_;
+  std::shared_ptr<FileLoader> loader_;
 };
 
 }  // namespace platform::lua

@@ -113,7 +113,7 @@ class Function : public Reference {
   void CallLittleGC(const A&... arguments) const {
     Invoke({Argument(arguments)...}, {});
   }
-  /// The first result as an R; none when the function is empty.
+  /// The first result as an R; none for nil.
   template <class R, class... A>
   std::optional<R> CallFor(const A&... arguments) const;
 
