@@ -18,6 +18,10 @@ template <class T>
 bool IsInstanceOf(const Object& object) {
   return dynamic_cast<const T*>(&object) != nullptr;
 }
+template <>
+inline bool IsInstanceOf<Object>(const Object&) {
+  return true;
+}
 
 template <class T>
 inline constexpr stack::NativeType kNativeType{typeid(T), nullptr};
