@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the battle's components known to content.
+void RegisterBattleComponents();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/engine_types.h"
+
+class FightUnit;
+class SkillContext;
+class SkillContextHola;
+
+/// A unit's skill-effect player: it runs each cast as a timeline, in the unit's own time. Every call may
+/// nest, since a hit can start or break a cast of the same unit, or clear the player.
+class EffectPlay {
+ public:
+  explicit EffectPlay(FightUnit& unit);
+
+  /// Counts the use and raises CAST_SKILL. An instant skill is resolved within the call. `target` and
+  /// `playOver` may be empty, and so may the skill's effect configuration.
+  void PlayEffect(std::shared_ptr<SkillContext> skill, Handle<FightUnit> target, Action playOver);
+  /// Raises CAST_SKILL and gives the halo's bonuses.
+  void PlayEffectHola(std::shared_ptr<SkillContextHola> skill, Handle<FightUnit> target);
+
+  void OnUpdate(float deltaTime);
+  /// Brings the timelines and the unit's animation in line with the unit's speed.
+  void UpdateAnimatorSpeed();
+
+  /// Ends the newest timeline; its `playOver` runs only with `exeCall`.
+  void BreakCurrentEffect(bool exeCall);
+  void BreakAllEffect(bool exeCall);
+  void Clear();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/rules/skills/base_skill_context.h"
+#include "config/map/pos_info.h"
+
+/// A hero's commander skill: it is cast from an aim pose instead of the caster's model.
+class SkillContextNoMaster final : public BaseSkillContext {
+ public:
+  SkillContextNoMaster(FightUnit& caster, const SkillBaseStaticVO& row, int32_t level, bool isBigSkill);
+
+  SkillTypeEnum GetSkillTypeEnum() const override;
+  const UnitList& FindSkillTargets(Handle<FightUnit> main, int32_t hurtIndex) override;
+  bool CheckAilogic(Handle<FightUnit> main, const SkillBaseStaticVO& skillVo) override;
+  void CheckSkillRangeTargets(const SkillBaseStaticVO& skillVo, FightUnit& center) override;
+  void BombEffect(UnitList targets, int32_t hurtIndex) override;
+
+  /// The aim pose. Shared, because a summon reads it, and moves it onto the ground, when its unit arrives.
+  const std::shared_ptr<PosInfo> posInfo = std::make_shared<PosInfo>();
+  const bool isBigSkill;
+};
