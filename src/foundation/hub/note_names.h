@@ -107,6 +107,7 @@ inline constexpr char UPDATE_MESSAGE[] = "UpdateMessage";
 inline constexpr char UPDATE_DOWNLOAD_FLAG[] = "UPDATE_DOWNLOAD_FLAG";
 inline constexpr char UPDATE_DOWNLOADOK_ONEFILE[] = "UPDATE_DOWNLOADOK_ONEFILE";
 inline constexpr char UPDATE_DOWNLOAD[] = "UpdateDownload";
+inline constexpr char UPDATE_DOWNLOAD_FAILED[] = "UpdateDownloadFailed";
 inline constexpr char UPDATE_EXTRACT[] = "UpdateExtract";
 inline constexpr char UPDATE_PROGRESS[] = "UpdateProgress";
 }  // namespace NotiConst

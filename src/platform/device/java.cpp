@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
-#include <utility>
 
+#include "platform/core/locked_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/numbers.h"
@@ -73,33 +71,20 @@ thread_local bool onUiThread = false;
 class UiThread {
  public:
   void Post(JavaRef runnable) {
-    const std::lock_guard lock(mutex_);
-    waiting_.push_back(std::move(runnable));
-    if (!std::exchange(started_, true)) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
-    wake_.notify_one();
+    waiting_.Push(std::move(runnable));
+    std::call_once(started_, [this] { thread_ = std::jthread([this](std::stop_token stop) { Run(stop); }); });
   }
 
  private:
   void Run(std::stop_token stop) {
     onUiThread = true;
-    while (const JavaRef runnable = Next(stop)) {
-      RunGuarded(Activity{"the UI thread"}, [&] { runnable->Call("run"); });
+    while (const std::optional<JavaRef> runnable = waiting_.Await(stop)) {
+      RunGuarded(Activity{"the UI thread"}, [&] { (*runnable)->Call("run"); });
     }
   }
 
-  JavaRef Next(std::stop_token stop) {
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, stop, [this] { return !waiting_.empty(); });
-    if (stop.stop_requested()) return nullptr;
-    JavaRef next = std::move(waiting_.front());
-    waiting_.pop_front();
-    return next;
-  }
-
-  std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::deque<JavaRef> waiting_;
-  bool started_ = false;
+  LockedQueue<JavaRef> waiting_;
+  std::once_flag started_;
   std::jthread thread_;
 };
 

@@ -53,13 +53,7 @@ class Exchange {
     Set(CURLOPT_WRITEDATA, this);
   }
 
-  void SetForm(const HttpForm& form) {
-    std::string body;
-    for (const auto& [key, value] : form) {
-      body += fmt::format("{}{}={}", body.empty() ? "" : "&", Http::Escape(key), Http::Escape(value));
-    }
-    Set(CURLOPT_COPYPOSTFIELDS, body.c_str());
-  }
+  void SetForm(const HttpForm& form) { Set(CURLOPT_COPYPOSTFIELDS, Http::EncodeForm(form).c_str()); }
 
   HttpReply Run(Sink sink, std::stop_token stop) {
     if (!Http::IsWebAddress(url_)) return {.transportError = "Not an http or https address: " + url_};
@@ -212,6 +206,12 @@ bool IsWebAddress(std::string_view url) {
   if (!webScheme || text.find('\0') != std::string::npos) return false;
   const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
   return curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
+}
+
+std::string EncodeForm(const HttpForm& form) {
+  std::string text;
+  for (const auto& [key, value] : form) text += (text.empty() ? "" : "&") + Escape(key) + "=" + Escape(value);
+  return text;
 }
 
 std::string Escape(std::string_view text) {

@@ -42,6 +42,8 @@ HttpReply Download(const std::string& url, const std::filesystem::path& file, st
 
 /// Whether the text is a well-formed http or https address.
 bool IsWebAddress(std::string_view url);
+/// "a=1&b=2", escaped: the body of a form, or a query.
+std::string EncodeForm(const HttpForm& form);
 /// Percent-escapes a query or form value.
 std::string Escape(std::string_view text);
 std::string Unescape(std::string_view text);

@@ -12,8 +12,9 @@ namespace platform {
 std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Without the blanks, tabs and line breaks at both ends.
 std::string_view Trim(std::string_view text);
-/// Changes ASCII letters only.
+/// These change ASCII letters only.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 /// One pass from left to right. An empty `from` changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

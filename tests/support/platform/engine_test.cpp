@@ -7,6 +7,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/numbers.h"
+#include "platform/device/device.h"
 #include "platform/scene/tree_builder.h"
 
 using namespace platform;
@@ -56,6 +57,7 @@ TempFolder::~TempFolder() {
 EngineTest::EngineTest() {
   Log::SetEcho(Log::Echo::Never);
   Log::SetReceiver([this](const LogMessage& message) { log.push_back(message); });
+  Device::Configure({.packageFolder = folder / "package", .dataFolder = folder / "data"});
 }
 
 EngineTest::~EngineTest() {

@@ -27,6 +27,7 @@ class TempFolder {
 };
 
 /// A running engine with its log captured. An unhandled error that the test has not taken fails it.
+/// The device is an Android phone whose package and data lie in `folder`, under "package" and "data".
 class EngineTest : public testing::Test {
  public:
   static constexpr float kFrame = 1.f / 60;

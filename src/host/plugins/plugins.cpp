@@ -1,0 +1,8 @@
+#include "host/plugins/plugins.h"
+
+void InstallPlugins() {
+  InstallDevicePlugins();
+  InstallChannelSdk();
+  InstallMinorProtectionKit();
+  InstallAdTools();
+}
