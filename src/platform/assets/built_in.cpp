@@ -6,6 +6,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/core/per_run.h"
 #include "platform/scene/layers.h"
+#include "platform/text/strings.h"
 
 namespace platform {
 namespace {
@@ -48,7 +49,7 @@ const PackageSettings& BuiltIn::Settings() { return PerRun<Mounted>().settings; 
 std::shared_ptr<Asset> BuiltIn::Find(std::string_view path, bool (*accept)(const Asset&)) {
   const std::shared_ptr<Bundle> bundle = PerRun<Mounted>().bundle;
   if (!bundle) return nullptr;
-  const std::string wanted = kFolder + ContentPath::Lower(path);
+  const std::string wanted = kFolder + ToLower(path);
   for (const std::string& name : bundle->AssetNames()) {
     if (ContentPath::WithoutExtension(name) != wanted) continue;
     if (auto asset = bundle->Load(name); asset && accept(*asset)) return asset;

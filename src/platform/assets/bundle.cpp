@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/device/paths.h"
+#include "platform/text/strings.h"
 
 namespace platform {
 namespace {
@@ -66,7 +67,7 @@ std::shared_ptr<Bundle> Bundle::FromEntries(std::vector<BundleEntry> entries, st
   for (const auto shortName : {ContentPath::Stem, ContentPath::FileName}) {
     for (size_t index = 0; index < bundle->slots_.size(); ++index) {
       const BundleEntry& entry = bundle->slots_[index].entry;
-      const std::string path = ContentPath::Lower(entry.path);
+      const std::string path = ToLower(entry.path);
       bundle->byPath_.emplace(path, index);
       if (entry.listed) bundle->byShortName_.emplace(shortName(path), index);
     }
@@ -81,13 +82,13 @@ std::vector<std::shared_ptr<Bundle>> Bundle::AllLoaded() { return PerRun<LoadedB
 std::vector<std::string> Bundle::AssetNames() const {
   std::vector<std::string> names;
   for (const Slot& slot : slots_) {
-    if (slot.entry.listed) names.push_back(ContentPath::Lower(slot.entry.path));
+    if (slot.entry.listed) names.push_back(ToLower(slot.entry.path));
   }
   return names;
 }
 
 std::vector<size_t> Bundle::Matches(std::string_view name) const {
-  const std::string key = ContentPath::Lower(name);
+  const std::string key = ToLower(name);
   std::vector<size_t> matches;
   const auto whole = byPath_.find(key);
   if (whole != byPath_.end() && slots_[whole->second].entry.listed) matches.push_back(whole->second);
@@ -123,7 +124,7 @@ std::shared_ptr<Asset> Bundle::LoadAt(size_t index) {
 }
 
 std::shared_ptr<Asset> Bundle::Resolve(const std::string& path) {
-  const std::string key = ContentPath::Lower(path);
+  const std::string key = ToLower(path);
   if (const auto own = byPath_.find(key); own != byPath_.end()) return LoadAt(own->second);
   for (const auto& other : PerRun<LoadedBundles>().latestFirst) {
     const auto found = other->byPath_.find(key);

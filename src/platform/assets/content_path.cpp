@@ -2,14 +2,6 @@
 
 namespace platform::ContentPath {
 
-std::string Lower(std::string_view path) {
-  std::string lower(path);
-  for (char& letter : lower) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return lower;
-}
-
 std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 std::string_view Extension(std::string_view path) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 /// The parts of a path whose folders are joined by "/".
 namespace platform::ContentPath {
 
-/// Paths and asset names compare without the case of their ASCII letters.
-std::string Lower(std::string_view path);
 /// What follows the last "/".
 std::string_view FileName(std::string_view path);
 /// From the file name's last "." on; empty when it has none.

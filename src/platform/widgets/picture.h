@@ -9,6 +9,8 @@ class Picture : public Widget {
  public:
   /// The part that is shown, in fractions from the texture's bottom left corner.
   Rect uvRect{0, 0, 1, 1};
+  /// Draws the texture in place of the standard material.
+  std::shared_ptr<Material> material;
 
   const std::shared_ptr<Texture>& MainTexture() const { return texture_; }
   void SetMainTexture(std::shared_ptr<Texture> texture);
