@@ -1,6 +1,7 @@
 #include "resources/digests.h"
 
 #include "platform/text/digest.h"
+#include "platform/text/regex.h"
 #include "platform/text/strings.h"
 
 namespace Brenvo::Compression::Tools::Util {
@@ -16,7 +17,9 @@ std::string GetFileMD5(const std::filesystem::path& path, int64_t& size) {
 }
 
 std::string Encryptmd5(std::string_view text) {
-  return platform::ToUpper(platform::Md5Hex(platform::Trim(text)));
+  // The endpoints trim the white space of every script, the ideographic space for one.
+  static const platform::Regex edges(R"(\A\s+|\s+\z)");
+  return platform::ToUpper(platform::Md5Hex(edges.Replace(text, "")));
 }
 
 }  // namespace Brenvo::Compression::Tools::Util

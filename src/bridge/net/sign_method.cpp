@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "platform/text/collation.h"
-#include "platform/text/digest.h"
-#include "platform/text/regex.h"
 #include "platform/text/strings.h"
 
 namespace SignMethod {
@@ -43,12 +41,6 @@ std::string CreateLinkString(const Parameters& parameters) {
   std::string link;
   for (const auto& [key, value] : parameters) link += (link.empty() ? "" : "&") + key + "=" + value;
   return link + "&app_secret=" + Secret();
-}
-
-std::string Encryptmd5(std::string_view text) {
-  // The endpoints trim the white space of every script, the ideographic space for one.
-  static const platform::Regex edges(R"(\A\s+|\s+\z)");
-  return platform::ToUpper(platform::Md5Hex(edges.Replace(text, "")));
 }
 
 }  // namespace SignMethod

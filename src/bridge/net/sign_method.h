@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/net/http.h"
+#include "resources/digests.h"
 
 /// The signature of a form request. The secret that it shares with the endpoints is the environment
 /// variable kSecretVariable.
@@ -23,6 +23,6 @@ Parameters SortPara(Parameters parameters);
 /// "a=1&b=2&app_secret=" and the secret.
 std::string CreateLinkString(const Parameters& parameters);
 /// The MD5 of the trimmed text, in upper-case digits.
-std::string Encryptmd5(std::string_view text);
+using Brenvo::Compression::Tools::Util::Encryptmd5;
 
 }  // namespace SignMethod

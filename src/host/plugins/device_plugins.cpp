@@ -35,8 +35,7 @@ void InstallAssetLoad() {
       .Define("loadFile", 1, [assets](const JavaArguments& arguments) {
         const std::string& name = arguments[0].AsText();
         auto bytes = Files::IsSafeRelativePath(name) ? Files::Read(assets / name) : std::nullopt;
-        if (!bytes) throw JavaError("The package has no file " + name);
-        return std::move(*bytes);
+        return bytes ? JavaValue(std::move(*bytes)) : JavaValue();
       });
 }
 

@@ -1,0 +1,12 @@
+#include "bridge/bridge_components.h"
+
+#include "bridge/devtools/test_check.h"
+#include "bridge/net/network_manager.h"
+#include "bridge/net/thread_manager.h"
+#include "bridge/plugins/quit_behaviour.h"
+#include "bridge/plugins/sdk_manager.h"
+
+void RegisterBridgeComponents() {
+  platform::RegisterComponents<NetworkManager, ThreadManager, SDKManager, QuitBehaviour>();
+  platform::RegisterComponents<TestCheck>();
+}
