@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace platform::lua {
+class Table;
+}
+
+/// A script number cannot hold 64 bits, so such a value travels as a table of its two halves, "hiUint"
+/// and "lowUint". A unique id "high_low" travels the same way.
+namespace MyTools {
+
+constexpr uint64_t ConvertToUInt64(uint32_t hiValue, uint32_t lowValue) {
+  return uint64_t{hiValue} << 32 | lowValue;
+}
+/// The low half first.
+constexpr std::array<uint32_t, 2> ConvertUInt64To32Ary(uint64_t num) {
+  return {static_cast<uint32_t>(num), static_cast<uint32_t>(num >> 32)};
+}
+
+/// Throws unless both halves are there and fit 32 unsigned bits.
+uint64_t ConvertMyUnit64ToUnit64(const platform::lua::Table& value);
+/// Stores both halves in the table.
+void SetUnit64(const platform::lua::Table& pair, uint64_t num);
+
+/// Each stores a new pair under the key. A text that is no unique id throws and stores nothing.
+void AddUnit64FromString(const platform::lua::Table& table, std::string_view key, std::string_view data);
+/// In a list the halves are signed numbers.
+void AddUnit64FromString(const platform::lua::Table& table, int32_t key, std::string_view data);
+void AddUnit64FormLong(const platform::lua::Table& table, std::string_view key, int32_t data);
+
+}  // namespace MyTools
