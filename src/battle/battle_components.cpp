@@ -1,0 +1,5 @@
+#include "battle/battle_components.h"
+
+#include "battle/rules/unit/fight_unit.h"
+
+void RegisterBattleComponents() { platform::RegisterComponents<FightUnit>(); }
