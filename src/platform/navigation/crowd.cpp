@@ -97,7 +97,8 @@ void Crowd::GatherHindrances(const NavAgent& agent, float stride) {
 
     // What stands on the destination, such as the unit that is chased, cannot be walked round.
     const bool coversEnd = glm::distance(Flat(body.position), Flat(walk.End())) < room;
-    const bool isPastCorner = glm::dot(offset, way) > glm::dot(way, way);
+    const bool isPastCorner =
+        glm::dot(offset, way) > glm::dot(way, way) && glm::distance(offset, way) >= room;
     const bool keepsAhead = body.walker && glm::dot(Flat(body.walker->velocity_), offset) >
                                                0.9f * agent.speed_ * glm::length(offset);
     if (!coversEnd && !isPastCorner && !keepsAhead) hindrances_.push_back({Flat(body.position), room});

@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 /// How far a walker goes without getting anywhere before it squeezes through.
-constexpr float kPatience = 6;
+constexpr float kPatience = 8;
 /// Less than this is jitter, not progress.
 constexpr float kLeastGain = 0.05f;
 /// A walker keeps to its side unless the other takes less than this share of the turn.
@@ -18,7 +18,12 @@ Steering::Steering() { arcs_.reserve(16); }
 
 void Steering::Reset() {
   side_ = setback_ = wasted_ = 0;
-  squeezing_ = false;
+  sideIsFixed_ = squeezing_ = false;
+}
+
+void Steering::TryOtherSide() {
+  side_ = -side_;
+  sideIsFixed_ = true;
 }
 
 float Steering::Turn(Vec2 place, Vec2 heading, const std::vector<Hindrance>& hindrances) {
@@ -34,7 +39,7 @@ float Steering::Turn(Vec2 place, Vec2 heading, const std::vector<Hindrance>& hin
   const float left = ClearingTurn(1), right = ClearingTurn(-1);
   if (left == 0) {
     side_ = 0;
-    squeezing_ = false;
+    sideIsFixed_ = squeezing_ = false;
     return 0;
   }
   const bool enclosed = left + right >= 2 * kPi;
@@ -43,7 +48,7 @@ float Steering::Turn(Vec2 place, Vec2 heading, const std::vector<Hindrance>& hin
 
   // A tie goes right, so that two who meet head-on pass each other.
   const float bias = side_ == 0 ? 1 : (side_ > 0 ? 1 / kSideChangeShare : kSideChangeShare);
-  side_ = left < right * bias ? 1 : -1;
+  if (!sideIsFixed_) side_ = left < right * bias ? 1 : -1;
   return side_ > 0 ? left : -right;
 }
 

@@ -25,8 +25,8 @@ class Steering {
   void Reset();
   /// The turn away from `heading`, in radians towards the left; 0 when the way is free.
   float Turn(Vec2 place, Vec2 heading, const std::vector<Hindrance>& hindrances);
-  /// The chosen side has turned out to be walled off.
-  void TryOtherSide() { side_ = -side_; }
+  /// The chosen side has turned out to be walled off; the other holds until the way is free.
+  void TryOtherSide();
   /// Tells how long a step was meant to be, and how much shorter it made the path.
   void CountStep(float length, float gained);
 
@@ -44,6 +44,7 @@ class Steering {
   /// How much longer the path is than it has been at its shortest, and the distance walked since then.
   float setback_ = 0;
   float wasted_ = 0;
+  bool sideIsFixed_ = false;
   bool squeezing_ = false;
 };
 

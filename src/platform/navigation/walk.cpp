@@ -86,7 +86,7 @@ float Walk::Step(float length, const std::vector<Hindrance>& hindrances) {
 
   const Vec2 heading = way / distance;
   if (const float turn = steering_.Turn(Flat(position_), heading, hindrances); turn != 0) {
-    Swerve(heading, turn, length);
+    Swerve(heading, turn, length, hindrances);
   } else {
     position_ = Lerp(position_, NextCorner(), length / distance);
     if (const NavMesh* mesh = PerRun<NavWorld>().Baked()) position_ = mesh->OnGround(position_);
@@ -95,13 +95,18 @@ float Walk::Step(float length, const std::vector<Hindrance>& hindrances) {
   return 0;
 }
 
-void Walk::Swerve(Vec2 heading, float turn, float length) {
+void Walk::Swerve(Vec2 heading, float turn, float length, const std::vector<Hindrance>& hindrances) {
   const Vec2 direction = heading * std::cos(turn) + Vec2(-heading.y, heading.x) * std::sin(turn);
   const Vec3 before = position_;
   const float remainingBefore = RemainingFrom(before);
 
   position_ += Vec3(direction.x, 0, direction.y) * length;
   if (const NavMesh* mesh = PerRun<NavWorld>().Baked()) position_ = mesh->Slide(before, position_, areas_);
+  const auto slidInto = [&](const Hindrance& hindrance) {
+    const float kept = std::min(hindrance.radius, glm::distance(Flat(before), hindrance.center));
+    return glm::distance(Flat(position_), hindrance.center) < kept - kSamePlace;
+  };
+  if (std::ranges::any_of(hindrances, slidInto)) position_ = before;
   if (glm::dot(Flat(position_ - before), direction) < length / 2) steering_.TryOtherSide();
 
   Plan();

@@ -29,7 +29,7 @@ class Walk {
 
  private:
   void Plan();
-  void Swerve(Vec2 heading, float turn, float length);
+  void Swerve(Vec2 heading, float turn, float length, const std::vector<Hindrance>& hindrances);
 
   Vec3 position_;
   Vec3 destination_;

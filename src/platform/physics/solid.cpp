@@ -74,16 +74,14 @@ Vec3 Furthest(const Solid& solid, Vec3 direction) {
 std::optional<SurfaceHit> Pierce(const Segment&, const Ray&) { return std::nullopt; }
 
 std::optional<SurfaceHit> Pierce(const Triangle& t, const Ray& ray) {
-  // Keeps a ray from slipping through the seam between two triangles.
-  constexpr float kSeam = 1e-5f;
-  const Vec3 ab = t.b - t.a, ac = t.c - t.a, normal = cross(ab, ac), offset = ray.origin - t.a;
-  const float facing = dot(normal, ray.direction);
-  if (facing == 0) return std::nullopt;
+  const Vec3 normal = cross(t.b - t.a, t.c - t.a);
+  const float facing = dot(normal, ray.direction), distance = dot(t.a - ray.origin, normal) / facing;
+  if (!(distance >= 0)) return std::nullopt;
 
-  const Vec3 lever = cross(ray.direction, offset);
-  const float u = dot(ac, lever) / facing, v = -dot(ab, lever) / facing,
-              distance = -dot(offset, normal) / facing;
-  if (!(u >= -kSeam && v >= -kSeam && u + v <= 1 + kSeam && distance >= 0)) return std::nullopt;
+  // The allowance keeps a ray from slipping through the seam between two triangles.
+  const Vec3 point = ray.PointAt(distance);
+  const float allowance = kTouchGap + 1e-6f * (distance + glm::length(t.a));
+  if (!(glm::distance(point, Nearest(t, point)) - allowance <= 0)) return std::nullopt;
   return SurfaceHit{distance, glm::normalize(facing < 0 ? normal : -normal)};
 }
 
