@@ -1,5 +1,8 @@
 #include "bridge/bridge_components.h"
 
+#include "bridge/devtools/add_node_path_to_txt_behaviour.h"
+#include "bridge/devtools/on_screen_console.h"
+#include "bridge/devtools/show_fps.h"
 #include "bridge/devtools/test_check.h"
 #include "bridge/net/network_manager.h"
 #include "bridge/net/thread_manager.h"
@@ -8,5 +11,5 @@
 
 void RegisterBridgeComponents() {
   platform::RegisterComponents<NetworkManager, ThreadManager, SDKManager, QuitBehaviour>();
-  platform::RegisterComponents<TestCheck>();
+  platform::RegisterComponents<TestCheck, OnScreenConsole, ShowFPS, AddNodePathToTxtBehaviour>();
 }

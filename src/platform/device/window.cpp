@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},  {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},     {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End}};
@@ -32,7 +32,8 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 void FeedButton(const SDL_MouseButtonEvent& event, const GraphicsContext& context) {
   InputFeed::PointerMove(context.ToScreen(Vec2(event.x, event.y)));
   for (const auto& [code, button] : kButtons) {
-    if (code == event.button) (event.state == SDL_PRESSED ? InputFeed::ButtonDown : InputFeed::ButtonUp)(button);
+    if (code == event.button)
+      (event.state == SDL_PRESSED ? InputFeed::ButtonDown : InputFeed::ButtonUp)(button);
   }
 }
 
@@ -63,7 +64,8 @@ void Dispatch(const SDL_Event& event, const GraphicsContext& context) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return FeedKey(event.key);
     case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
-    case SDL_MOUSEMOTION: return InputFeed::PointerMove(context.ToScreen(Vec2(event.motion.x, event.motion.y)));
+    case SDL_MOUSEMOTION:
+      return InputFeed::PointerMove(context.ToScreen(Vec2(event.motion.x, event.motion.y)));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return FeedButton(event.button, context);
     case SDL_MOUSEWHEEL: return InputFeed::TurnWheel(event.wheel.preciseY, event.wheel.preciseX);

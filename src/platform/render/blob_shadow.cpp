@@ -31,7 +31,8 @@ void BlobShadow::Draw(const Camera& camera, DrawList& list) {
     const Mesh& quad = *Mesh::BuiltIn("quad");
     list.Add({.vertices = quad.Vertices(),
               .indices = quad.Indices(),
-              .localToWorld = Compose(hit.point + hit.normal * kLift, LookRotation(-hit.normal, kForward), kOne * width),
+              .localToWorld =
+                  Compose(hit.point + hit.normal * kLift, LookRotation(-hit.normal, kForward), kOne * width),
               .material = &Material::Plain("Transparent"),
               .texture = Texture::BuiltIn("soft").get(),
               .tint = {0, 0, 0, kDarkness * (1 - hit.distance / maxProjectionDistance)},

@@ -68,8 +68,10 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const { return viewport * Scre
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const { return screen / ScreenScale(); }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
-  const Vec2 spread = (Vec2(ScreenToViewportPoint(Vec3(screen, 0))) * 2.f - 1.f) * (HalfExtent(1) - HalfExtent(0));
-  return {ScreenToWorldPoint(Vec3(screen, nearClip)), GetNode().TransformDirection(Normalized(Vec3(spread, 1)))};
+  const Vec2 spread =
+      (Vec2(ScreenToViewportPoint(Vec3(screen, 0))) * 2.f - 1.f) * (HalfExtent(1) - HalfExtent(0));
+  return {ScreenToWorldPoint(Vec3(screen, nearClip)),
+          GetNode().TransformDirection(Normalized(Vec3(spread, 1)))};
 }
 
 Mat4 Camera::WorldToView() const {
@@ -106,7 +108,8 @@ void Camera::OnEnabled() { LiveCameras().Add(*this); }
 void Camera::OnDisabled() { LiveCameras().Remove(*this); }
 
 Vec2 Camera::HalfExtent(float distance) const {
-  const float height = orthographic ? orthographicSize : distance * std::tan(FieldOfView() * kRadiansPerDegree / 2);
+  const float height =
+      orthographic ? orthographicSize : distance * std::tan(FieldOfView() * kRadiansPerDegree / 2);
   return {height * Aspect(), height};
 }
 

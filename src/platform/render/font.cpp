@@ -72,7 +72,8 @@ void Font::Face::Place(Glyph& glyph) {
 
   Image& pixels = sheet->EditPixels();
   for (int row = 0; row < height; ++row) {
-    for (int x = 0; x < width; ++x) pixels.At(penX + x, rowTop + row).a = bitmap.buffer[row * bitmap.pitch + x];
+    for (int x = 0; x < width; ++x)
+      pixels.At(penX + x, rowTop + row).a = bitmap.buffer[row * bitmap.pitch + x];
   }
 
   // A clear border of one pixel lets the edges fade out when the glyph is scaled or lies between pixels.
@@ -88,7 +89,8 @@ void Font::Face::Place(Glyph& glyph) {
 Font::Font(std::string bytes) : face_(std::make_unique<Face>()) {
   face_->bytes = std::move(bytes);
   const auto* data = reinterpret_cast<const FT_Byte*>(face_->bytes.data());
-  if (FT_New_Memory_Face(face_->library, data, static_cast<FT_Long>(face_->bytes.size()), 0, &face_->outlines) ||
+  if (FT_New_Memory_Face(face_->library, data, static_cast<FT_Long>(face_->bytes.size()), 0,
+                         &face_->outlines) ||
       !FT_IS_SCALABLE(face_->outlines)) {
     throw std::runtime_error("not a TrueType or OpenType font");
   }
@@ -98,7 +100,9 @@ Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {}
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Decode(std::string_view bytes) { return std::make_shared<Font>(std::string(bytes)); }
+std::shared_ptr<Font> Font::Decode(std::string_view bytes) {
+  return std::make_shared<Font>(std::string(bytes));
+}
 
 std::shared_ptr<Font> Font::Default() {
   auto& font = PerRun<std::shared_ptr<Font>>();

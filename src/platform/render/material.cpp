@@ -17,9 +17,8 @@ typename Map::mapped_type ValueOrDefault(const Map& values, std::string_view nam
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
 
 const Material& Material::Plain(std::string_view shader) {
-  return *FindBuiltIn<Material>(shader, [](std::string_view name) {
-    return std::make_shared<Material>(Shader::Find(name));
-  });
+  return *FindBuiltIn<Material>(
+      shader, [](std::string_view name) { return std::make_shared<Material>(Shader::Find(name)); });
 }
 
 std::shared_ptr<Material> Material::Clone() const {

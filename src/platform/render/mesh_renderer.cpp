@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(Pose()); }
+Bounds MeshRenderer::WorldBounds() const {
+  return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(Pose());
+}
 
 void MeshRenderer::Draw(const Camera& camera, DrawList& list) {
   const Bounds bounds = WorldBounds();

@@ -34,7 +34,9 @@ struct State {
       const Vec2 before = pointer;
       pointer = {Input::PointerPosition().x, Screen::Height() - Input::PointerPosition().y};
       if (Input::WasPressed(MouseButton::Left)) pressedAt = pointer;
-      dragged = Input::IsHeld(MouseButton::Left) && !Input::WasPressed(MouseButton::Left) ? pointer.y - before.y : 0;
+      dragged = Input::IsHeld(MouseButton::Left) && !Input::WasPressed(MouseButton::Left)
+                    ? pointer.y - before.y
+                    : 0;
     });
   }
 
@@ -77,7 +79,8 @@ std::vector<std::string_view> Wrap(std::string_view text, float width, int size)
 }
 
 /// Marks the lines that reach into `clip`, from `top` down; answers where they end.
-float MarkLines(const std::vector<std::string_view>& lines, float top, const Rect& clip, const TextStyle& style) {
+float MarkLines(const std::vector<std::string_view>& lines, float top, const Rect& clip,
+                const TextStyle& style) {
   const float height = Font::Default()->LineHeight(style.size);
   for (const std::string_view line : lines) {
     if (top + height > clip.y && top < clip.y + clip.height) {
@@ -92,7 +95,8 @@ bool Press(const Rect& rect, std::string text, bool chosen) {
   State& state = Current();
   const bool under = rect.Contains(state.pressedAt) && rect.Contains(state.pointer);
   const bool lit = chosen || (under && Input::IsHeld(MouseButton::Left));
-  state.buttons.push_back({{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2}, lit ? kChosenColor : kButtonColor});
+  state.buttons.push_back(
+      {{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2}, lit ? kChosenColor : kButtonColor});
   const TextStyle style;
   const Rect line{rect.x + (rect.width - WidthOf(text, style.size)) / 2,
                   rect.y + (rect.height - Font::Default()->LineHeight(style.size)) / 2};
@@ -100,7 +104,9 @@ bool Press(const Rect& rect, std::string text, bool chosen) {
   return under && Input::WasReleased(MouseButton::Left);
 }
 
-Rect FromBottom(const Rect& rect) { return {rect.x, Screen::Height() - rect.y - rect.height, rect.width, rect.height}; }
+Rect FromBottom(const Rect& rect) {
+  return {rect.x, Screen::Height() - rect.y - rect.height, rect.width, rect.height};
+}
 
 void AddClipped(Geometry& geometry, const Rect& quad, const Rect& uv, const Rect& clip, const Color& color) {
   const Vec2 corner(quad.x, quad.y), size(quad.width, quad.height);
@@ -133,7 +139,8 @@ void DrawMark(const Mark& mark, DrawList& list) {
       geometry = &list.NewGeometry();
     }
     sheet = font.Sheet();
-    const Rect quad{std::round(pen.x) + glyph.quad.x, pen.y + glyph.quad.y, glyph.quad.width, glyph.quad.height};
+    const Rect quad{std::round(pen.x) + glyph.quad.x, pen.y + glyph.quad.y, glyph.quad.width,
+                    glyph.quad.height};
     if (character >= ' ') AddClipped(*geometry, quad, glyph.uv, FromBottom(mark.clip), mark.color);
     pen.x += glyph.advance;
   }

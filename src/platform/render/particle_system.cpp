@@ -93,7 +93,8 @@ void ParticleSystem::Draw(const Camera& camera, DrawList& list) {
   DrawCall call = CallFor(0, camera, GetNode().Position());
   call.vertices = quads.vertices;
   call.indices = quads.indices;
-  if (texture || !call.material->MainTexture()) call.texture = (texture ? texture : Texture::BuiltIn("soft")).get();
+  if (texture || !call.material->MainTexture())
+    call.texture = (texture ? texture : Texture::BuiltIn("soft")).get();
   list.Add(std::move(call));
 }
 
@@ -132,7 +133,8 @@ void ParticleSystem::Restart() {
 }
 
 double ParticleSystem::EmissionEnd() const {
-  const double end = loop ? std::numeric_limits<double>::infinity() : delay + std::max<double>(duration, kShortestRound);
+  const double end =
+      loop ? std::numeric_limits<double>::infinity() : delay + std::max<double>(duration, kShortestRound);
   return std::min(end, stoppedAt_.value_or(end));
 }
 
@@ -172,7 +174,8 @@ Vec3 ParticleSystem::EmitterPositionAt(double time) const {
   if (after == trail_.end()) return GetNode().Position();
   if (after == trail_.begin()) return after->position;
   const Footprint& before = *std::prev(after);
-  return Lerp(before.position, after->position, static_cast<float>((time - before.time) / (after->time - before.time)));
+  return Lerp(before.position, after->position,
+              static_cast<float>((time - before.time) / (after->time - before.time)));
 }
 
 void ParticleSystem::AddParticle(const Birth& birth, const Quat& facing, Geometry& geometry) const {

@@ -50,7 +50,7 @@ void ReadField(std::shared_ptr<Shader>& field, const Json& json, Linker& linker)
   // A shader file is named by its file; one written in place brings its name along.
   field = std::make_shared<Shader>();
   std::string name;
-  Fields::Of(*field)("name", name).Read(json, linker);
+  Fields::Of (*field)("name", name).Read(json, linker);
   field->SetName(std::move(name));
 }
 

@@ -26,7 +26,10 @@ constexpr Pattern kPatterns[] = {
     {"disc", [](Vec2 p) { return White(Within(1, p)); }},
     {"ring", [](Vec2 p) { return White(Within(1, p) - Within(0.8f, p)); }},
     {"spark", [](Vec2 p) { return White(1.6f * Falloff(p) * std::exp(-40 * std::abs(p.x * p.y))); }},
-    {"checker", [](Vec2 p) { return p.x * p.y > 0 ? Color{} : Color{0.9f, 0.9f, 0.9f}; }},
+    {"checker",
+     [](Vec2 p) {
+       return p.x * p.y > 0 ? Color{} : Color{0.9f, 0.9f, 0.9f};
+     }},
 };
 
 std::shared_ptr<Texture> MakePattern(std::string_view name) {

@@ -81,15 +81,16 @@ void Copy(const Canvas& from, GLuint toFramebuffer, const Rect& area) {
   const auto whole = [](float value) { return static_cast<GLint>(value); };
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFramebuffer);
-  glBlitFramebuffer(0, 0, from.Width(), from.Height(), whole(area.x), whole(area.y), whole(area.x + area.width),
-                    whole(area.y + area.height), GL_COLOR_BUFFER_BIT,
+  glBlitFramebuffer(0, 0, from.Width(), from.Height(), whole(area.x), whole(area.y),
+                    whole(area.x + area.width), whole(area.y + area.height), GL_COLOR_BUFFER_BIT,
                     whole(area.width) == from.Width() ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace
 
 Painter::Painter() {
-  for (const GLuint input : {kPositionInput, kUvInput, kColorInput, kNormalInput}) glEnableVertexAttribArray(input);
+  for (const GLuint input : {kPositionInput, kUvInput, kColorInput, kNormalInput})
+    glEnableVertexAttribArray(input);
   glDepthFunc(GL_LEQUAL);
 }
 
@@ -97,7 +98,8 @@ void Painter::PaintFrame() {
   BeginFrame();
   glEnable(GL_DEPTH_TEST);
   for (const Handle<Camera>& camera : Camera::All()) {
-    if (camera->clear == CameraClear::Color) Wipe(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera->background);
+    if (camera->clear == CameraClear::Color)
+      Wipe(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera->background);
     if (camera->clear == CameraClear::Depth) Wipe(GL_DEPTH_BUFFER_BIT);
     DrawList list;
     Drawable::DrawAll(*camera, list);
@@ -180,7 +182,8 @@ Features Painter::Prepare(const DrawCall& call, const Material& material, const 
   return {
       .opaque = shader.blend == Blend::Opaque,
       .lit = shader.lit,
-      .texture = main && bind(kMainUnit, main, {.repeat = ReadsBeyondEdges(call, material), .mipmaps = shader.lit}),
+      .texture =
+          main && bind(kMainUnit, main, {.repeat = ReadsBeyondEdges(call, material), .mipmaps = shader.lit}),
       .mask = bind(kMaskUnit, material.GetTexture(Material::kMask).get()),
       .lightMap = baked && bind(kLightMapUnit, call.lightMap->color.get()),
       .lightDirection = directed && bind(kLightDirectionUnit, call.lightMap->direction.get()),

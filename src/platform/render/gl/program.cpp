@@ -110,10 +110,15 @@ constexpr std::pair<const char*, TextureUnit> kSamplers[] = {{"mainTexture", kMa
                                                              {"lightDirection", kLightDirectionUnit}};
 
 std::string Preamble(const Features& features) {
-  const std::pair<const char*, int> switches[] = {
-      {"OPAQUE", features.opaque}, {"LIT", features.lit},           {"TEXTURE", features.texture},
-      {"MASK", features.mask},     {"LIGHT_MAP", features.lightMap}, {"LIGHT_DIRECTION", features.lightDirection},
-      {"GREY", features.grey},     {"CLIP", features.clip},         {"FOG", features.fog}};
+  const std::pair<const char*, int> switches[] = {{"OPAQUE", features.opaque},
+                                                  {"LIT", features.lit},
+                                                  {"TEXTURE", features.texture},
+                                                  {"MASK", features.mask},
+                                                  {"LIGHT_MAP", features.lightMap},
+                                                  {"LIGHT_DIRECTION", features.lightDirection},
+                                                  {"GREY", features.grey},
+                                                  {"CLIP", features.clip},
+                                                  {"FOG", features.fog}};
   std::string preamble = "#version 300 es\n";
   for (const auto& [name, value] : switches) preamble += fmt::format("#define {} {}\n", name, value);
   return preamble;
@@ -148,9 +153,13 @@ Program::Program(const Features& features) : id_(glCreateProgram()) {
 
 void Program::Use() const { glUseProgram(id_); }
 
-void Program::Set(const char* name, const Mat4& matrix) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &matrix[0].x); }
+void Program::Set(const char* name, const Mat4& matrix) {
+  glUniformMatrix4fv(Location(name), 1, GL_FALSE, &matrix[0].x);
+}
 
-void Program::Set(const char* name, Vec4 vector) { glUniform4f(Location(name), vector.x, vector.y, vector.z, vector.w); }
+void Program::Set(const char* name, Vec4 vector) {
+  glUniform4f(Location(name), vector.x, vector.y, vector.z, vector.w);
+}
 
 int Program::Location(const char* name) {
   const auto [entry, isNew] = locations_.try_emplace(name);
