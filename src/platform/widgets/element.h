@@ -8,6 +8,9 @@
 
 namespace platform {
 
+/// Below this final alpha nothing is drawn, and the pointer passes through.
+inline constexpr float kInvisibleAlpha = 0.001f;
+
 /// Bottom left, top left, top right, bottom right.
 using Corners = std::array<Vec3, 4>;
 
@@ -36,6 +39,7 @@ class Element : public Component {
 
   /// In the node's own space.
   virtual Rect LocalRect() const = 0;
+  Bounds LocalBounds() const;
   Corners WorldCorners() const;
   /// The box around the corners, in another node's space.
   Bounds BoundsIn(const Node& space) const;

@@ -36,7 +36,7 @@ class Label : public Widget {
   void SetText(std::string text);
   /// Stores the text without the add-on.
   void SetExtText(std::string text);
-  /// The add-on, which is looked up once: by the first SetText, or by this call.
+  /// Looks the add-on up. The first SetText does so too.
   Handle<TextRewriter> findUILabelExtension();
 
   const std::shared_ptr<Font>& GetFont() const { return font_; }

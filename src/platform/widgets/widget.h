@@ -33,6 +33,8 @@ struct WidgetShape {
   std::shared_ptr<Material> material;
   std::shared_ptr<Texture> texture;
 
+  /// Keeps the memory.
+  void Clear();
   /// Nothing for an empty area.
   void AddRect(const Rect& area, const Rect& uv, const Color& bottom, const Color& top);
   void AddRect(const Rect& area, const Rect& uv, const Color& color) { AddRect(area, uv, color, color); }
@@ -66,6 +68,8 @@ class Widget : public Element {
 
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
+  /// Multiplied into the colour when drawing, and not passed on to clones. Buttons use it.
+  void SetTint(const Color& tint) { tint_ = tint; }
   float Alpha() const override { return color_.a; }
   void SetAlpha(float alpha) override { color_.a = Clamp01(alpha); }
 
@@ -99,7 +103,7 @@ class Widget : public Element {
   virtual void OnResized() {}
   /// Call when the answer of Look may have changed.
   void LookChanged();
-  Color OpaqueColor() const { return {color_.r, color_.g, color_.b, 1}; }
+  Color OpaqueColor() const { return Color{color_.r, color_.g, color_.b, 1} * tint_; }
   void Cover(const Rect& rect) override;
 
  private:
@@ -112,7 +116,7 @@ class Widget : public Element {
   Vec2 size_;
   Pivot pivot_ = Pivot::Center;
   int32_t depth_ = 0;
-  Color color_;
+  Color color_, tint_;
   Rect drawRegion_{0, 0, 1, 1};
   Handle<Panel> panel_;
   int drawCall_ = -1;

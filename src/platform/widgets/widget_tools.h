@@ -13,6 +13,9 @@ Node& AddChild(Node& parent, std::string name);
 /// parent's layer. Answers the node either way.
 Handle<Node> AddChildNotInstantiate(Handle<Node> parent, Handle<Node> node);
 
+/// From one node's space into another's. Exact, whatever lies above, when `from` is within `to`.
+Mat4 SpaceChange(const Node& from, const Node& to);
+
 /// The box, in `space`, around the enabled widgets on `content` and its active descendants. A
 /// clipping panel below `content` counts with its rectangle. Without any, the point where `content` is.
 Bounds WidgetBounds(const Node& space, const Node& content);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/widgets/events/authored_calls.h"
 #include "platform/widgets/events/pointer.h"
 
@@ -14,7 +12,7 @@ class Button : public Component, public PointerHandler {
  public:
   /// The node's own widget when none is given.
   Handle<Widget> target;
-  /// Multiplied into the widget's colour; its alpha is left alone.
+  /// Multiplied into the widget's colour.
   Color pressedTint{0.75f, 0.75f, 0.75f};
   Color disabledTint{0.5f, 0.5f, 0.5f};
   Event<> onClick;
@@ -33,8 +31,6 @@ class Button : public Component, public PointerHandler {
   void ShowState(bool pressed);
 
   AuthoredCalls clickCalls_;
-  /// The widget's colour from before the present tint.
-  std::optional<Color> untinted_;
 };
 
 }  // namespace platform

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-class Panel;
-
 /// What starts a drag: any movement, one mainly along an axis, or holding still.
 NAMED_ENUM(DragStart, None, Horizontal, Vertical, PressAndHold);
 

@@ -44,7 +44,7 @@ class PopupList : public Component, public PointerHandler {
 
  private:
   void ShowValue();
-  void AddRow(const std::string& item, Vec2 topLeft, Vec2 size);
+  void AddRow(const std::string& item, Vec2 center, Vec2 size);
 
   AuthoredCalls changeCalls_;
   std::string value_;

@@ -31,7 +31,7 @@ class Toggle : public Component, public PointerHandler {
   /// After every click, whether or not the value changed.
   ClickHook ToggleOnClick;
 
-  bool Value() const { return HasStarted() ? isOn_ : startsActive; }
+  bool Value() const { return wasApplied_ ? isOn_ : startsActive; }
   /// Before the start it only sets the start value. Ignored where it would leave a group with none on
   /// and that is not allowed.
   void SetValue(bool on);

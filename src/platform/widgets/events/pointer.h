@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/math.h"
 #include "platform/scene/node.h"
 
@@ -35,6 +37,8 @@ struct Pointer {
   bool isDragging = false;
 
   bool IsSideButton() const { return id == kRightButton || id == kMiddleButton; }
+  /// The world point of a node's x-y plane that the pointer's camera shows at a screen point.
+  std::optional<Vec3> OnPlaneOf(const Node& node, Vec2 screenPoint) const;
 };
 
 /// A second base class for components that answer the pointer. The events of a collider reach every

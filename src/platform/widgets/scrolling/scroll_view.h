@@ -18,6 +18,9 @@ NAMED_ENUM(ScrollEffect, None, Momentum, MomentumAndSpring);
 /// Moves are in the panel's space unless they are called world moves.
 class ScrollView : public Component {
  public:
+  /// The strength with which SpringDampen slows a glide.
+  static constexpr float kFriction = 9;
+
   ScrollMovement movement = ScrollMovement::Vertical;
   /// For Custom: an axis moves when its part is not 0.
   Vec2 customMovement{1, 0};
@@ -51,6 +54,8 @@ class ScrollView : public Component {
   bool IsContainsBounds() const;
   /// What the last press found: whether a drag has anything to move.
   bool IsShouldMove() const { return shouldMove_; }
+  /// Whether the view keeps to its content, which a snapping one does not.
+  bool RestsWithinBounds() const { return restrictWithinPanel && !Snaps(); }
   bool IsDragging() const { return pointerId_.has_value(); }
   /// World units per 1/60 s.
   Vec3 CurrentMomentum() const { return momentum_; }
@@ -96,24 +101,28 @@ class ScrollView : public Component {
  private:
   bool Snaps() const { return centerOnChild || rightOnChild; }
   bool NeedsToMove() const;
-  void ShowAmount(Vec2 amount);
-  void FollowBars();
+  void ShowAmounts(Vec2 amounts, Vec3 axes);
+  void RememberTop();
+  void FollowBar(ScrollBar& bar, int axis);
   void UpdateBar(ScrollBar& bar, int axis, const Bounds& content);
   void EnableSnap(bool centering, bool enabled);
   Vec3 GapToClose() const;
   Vec3 ToLocal(Vec3 worldMove) const;
-  std::optional<Vec3> PointOnPanel(const Pointer& pointer, Vec2 screenPoint) const;
+  Vec3 ToWorld(Vec3 move) const;
   void Grab(const Pointer& pointer, Vec2 screenPoint);
   void Release();
+  void Recenter();
   void Glide(float seconds);
-  void Push(Vec2 move);
+  void Push(Vec2 turn);
 
   std::optional<int32_t> pointerId_;
   Vec3 lastPoint_;
   Vec3 momentum_;
   bool shouldMove_ = false;
   bool hasDragged_ = false;
-  bool isUpdatingBars_ = false;
+  bool knowsTop_ = false;
+  /// What the view itself last wrote to each bar.
+  Vec2 barValues_;
 };
 
 /// Hands the pointer events of its node's collider to a scroll view.
