@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bridge/script/lua_types.h"
+#include "foundation/engine_types.h"
 
 /// Calls into the scripts by name. Nil arguments (an empty handle or optional, a null pointer) are left
 /// out and the later ones move forward. Without a script host or without the function nothing happens
@@ -31,5 +32,8 @@ void SendNotification(std::string_view orderNote, const LuaValue& body = {});
 
 /// Collects the scripts' garbage; with `flag`, unused assets are released too.
 void ClearMemory(bool flag);
+
+/// Adds a click handler beside those that the node has. It calls the function without arguments.
+void AddClick(Node& go, LuaFunction luafuc);
 
 }  // namespace Corvane::Util
