@@ -27,7 +27,7 @@ void LuaManager::OnStarted() {
   lua_->OpenJson();
   if (bindClasses) bindClasses(*lua_);
   lua::OpenRoutines(*lua_, *this);
-  if (const auto hub = facade()) hub->SendNotification("lua_load_succ");
+  if (const auto hub = facade()) hub->SendNotification(GameNote::LUA_LOAD_SUCC);
 }
 
 void LuaManager::InitStart(Action call) {

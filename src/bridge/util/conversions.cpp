@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bridge/net/sign_method.h"
 #include "foundation/common.h"
 #include "foundation/debugger.h"
 #include "foundation/my_tools.h"
@@ -87,7 +86,7 @@ int32_t GetSceneID(std::string_view _guid) {
   return sceneId;
 }
 
-std::string Encryptmd5(std::string_view encryptStr) { return SignMethod::Encryptmd5(encryptStr); }
+
 std::string HashToMD5Hex(std::string_view sourceStr) { return platform::Md5Hex(sourceStr); }
 
 std::string md5file(const std::string& file) {

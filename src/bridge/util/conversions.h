@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bridge/script/lua_types.h"
+#include "resources/digests.h"
 
 /// Numbers, digests and encodings for the scripts.
 namespace Corvane::Util {
@@ -43,8 +44,7 @@ std::string Uid(std::string_view uid);
 /// Throws for a guid that is not a whole number.
 int32_t GetSceneID(std::string_view _guid);
 
-/// Upper-case digits, of the text without the white space at its ends.
-std::string Encryptmd5(std::string_view encryptStr);
+using Brenvo::Compression::Tools::Util::Encryptmd5;
 /// Lower-case digits.
 std::string HashToMD5Hex(std::string_view sourceStr);
 inline constexpr auto md5 = HashToMD5Hex;

@@ -4,6 +4,7 @@
 
 #include "bridge/script/lua_manager.h"
 #include "foundation/hub/app_facade.h"
+#include "foundation/script_uint64.h"
 #include "platform/assets/bundle.h"
 #include "platform/widgets/events/event_listener.h"
 
@@ -58,3 +59,9 @@ void AddClick(Node& go, LuaFunction luafuc) {
 }
 
 }  // namespace Corvane::Util
+
+LuaTable MyTools::ConvertToMyUnit64Table(uint64_t num) {
+  const LuaTable pair = Corvane::Util::NewLuaTable();
+  SetUnit64(pair, num);
+  return pair;
+}

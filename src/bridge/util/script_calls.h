@@ -37,3 +37,10 @@ void ClearMemory(bool flag);
 void AddClick(Node& go, LuaFunction luafuc);
 
 }  // namespace Corvane::Util
+
+namespace MyTools {
+
+/// A new {hiUint, lowUint} pair; empty when the scripts give no table.
+LuaTable ConvertToMyUnit64Table(uint64_t num);
+
+}  // namespace MyTools

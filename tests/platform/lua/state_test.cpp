@@ -125,7 +125,7 @@ TEST_F(LuaState, TheLooperRemovesItselfWhenAnEventIsMissing) {
 }
 
 TEST_F(LuaState, RoutinesWaitStopAndEndWithTheirOwner) {
-  Component& owner = Node::Create("Host").Add<Component>();
+  Component& owner = Node::Create("Host").Add<lua::Looper>();
   lua::OpenRoutines(state, owner);
   state.DoString(R"(
     trace, frames = '', 0
