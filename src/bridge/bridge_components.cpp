@@ -8,8 +8,13 @@
 #include "bridge/net/thread_manager.h"
 #include "bridge/plugins/quit_behaviour.h"
 #include "bridge/plugins/sdk_manager.h"
+#include "bridge/script/lua_behaviour.h"
+#include "bridge/script/lua_manager.h"
+#include "bridge/script/sound_manager.h"
+#include "bridge/script/timer_manager.h"
 
 void RegisterBridgeComponents() {
+  platform::RegisterComponents<LuaManager, LuaBehaviour, TimerManager, SoundManager>();
   platform::RegisterComponents<NetworkManager, ThreadManager, SDKManager, QuitBehaviour>();
   platform::RegisterComponents<TestCheck, OnScreenConsole, ShowFPS, AddNodePathToTxtBehaviour>();
 }
