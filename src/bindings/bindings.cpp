@@ -1,0 +1,10 @@
+#include "bindings/bindings.h"
+
+void BindAll(lua::State& lua) {
+  BindValueTypes(lua);
+  BindScene(lua);
+  BindRun(lua);
+  BindFoundation(lua);
+  BindScriptHost(lua);
+  BindUtil(lua);
+}

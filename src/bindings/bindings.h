@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bridge/script/lua_types.h"
+
+namespace platform::lua {
+class State;
+}
+
+/// Everything the scripts can see. Install it as LuaManager::bindClasses.
+void BindAll(lua::State& lua);
+
+// One function and one file for each area. Their order does not matter.
+
+void BindValueTypes(lua::State& lua);
+void BindScene(lua::State& lua);
+void BindRun(lua::State& lua);
+void BindFoundation(lua::State& lua);
+void BindScriptHost(lua::State& lua);
+void BindUtil(lua::State& lua);
