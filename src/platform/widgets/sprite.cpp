@@ -49,11 +49,13 @@ struct Painter {
     const Vec2 scale = glm::min(Vec2(pixelSize), size / glm::max(low + high, Vec2(1)));
     const Vec2 corner(area.x, area.y);
     const Vec2 at[] = {corner, corner + low * scale, corner + size - high * scale, corner + size};
-    const Vec2 uv[] = {Uv({}), Uv(low), Uv(picture - high), Uv(picture)};
+    // The stretched middle keeps half a pixel clear of the borders, which would smear across it.
+    const Vec2 uvLow[] = {Uv({}), Uv(low + 0.5f), Uv(picture - high)};
+    const Vec2 uvHigh[] = {Uv(low), Uv(picture - high - 0.5f), Uv(picture)};
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 3; ++x) {
         shape.AddRect(Between({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}),
-                      Between({uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}), color);
+                      Between({uvLow[x].x, uvLow[y].y}, {uvHigh[x].x, uvHigh[y].y}), color);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/fields.h"
+#include "platform/widgets/scrolling/child_snap.h"
 #include "platform/widgets/scrolling/scroll_view.h"
 #include "platform/widgets/widget_tools.h"
 
@@ -29,6 +30,8 @@ std::vector<Handle<Node>> Arranger::ChildList() const {
 void Arranger::Reposition() {
   isPending_ = false;
   if (const std::vector<Handle<Node>> children = ChildList(); !children.empty()) Place(children);
+  // One that has not started yet is unknown to the view, but will place it too.
+  if (const Handle<ChildSnap> snap = GetNode().Get<ChildSnap>(); snap && snap->IsEnabled()) return;
   const Handle<ScrollView> view = GetNode().GetInParents<ScrollView>();
   if (view && view->IsLive() && view->RestsWithinBounds() && !view->IsDragging()) {
     view->RestrictWithinBounds(true);
@@ -49,11 +52,13 @@ void Grid::DeclareFields(Fields& fields) {
 void Grid::Place(const std::vector<Handle<Node>>& children) {
   const size_t perLine = PerLine(maxPerLine, children.size());
   const auto cellAt = [this](size_t inLine, size_t line) {
-    return (flow == Flow::Horizontal ? Vec2(inLine, line) : Vec2(line, inLine)) * Vec2(cellSize.x, -cellSize.y);
+    return (flow == Flow::Horizontal ? Vec2(inLine, line) : Vec2(line, inLine)) *
+           Vec2(cellSize.x, -cellSize.y);
   };
   const Vec2 share = PivotOffset(pivot);
   const Vec2 origin = cellAt(perLine - 1, (children.size() - 1) / perLine) * Vec2(share.x, 1 - share.y);
-  for (size_t i = 0; i < children.size(); ++i) MoveInPlane(*children[i], cellAt(i % perLine, i / perLine) - origin);
+  for (size_t i = 0; i < children.size(); ++i)
+    MoveInPlane(*children[i], cellAt(i % perLine, i / perLine) - origin);
 }
 
 void Table::DeclareFields(Fields& fields) {
