@@ -1,5 +1,9 @@
 #include "battle/battle_components.h"
 
+#include "battle/presentation/scenery/scenery_components.h"
 #include "battle/rules/unit/fight_unit.h"
 
-void RegisterBattleComponents() { platform::RegisterComponents<FightUnit>(); }
+void RegisterBattleComponents() {
+  platform::RegisterComponents<FightUnit>();
+  RegisterSceneryComponents();
+}

@@ -28,7 +28,6 @@ struct DrawCall {
   int queue = kTransparentQueue;
   /// Distance from the camera, which orders a sorted queue. Equal calls keep the order they came in.
   float distance = 0;
-  bool grey = false;
   const LightMap* lightMap = nullptr;
   Vec4 lightMapScaleOffset{1, 1, 0, 0};
 };

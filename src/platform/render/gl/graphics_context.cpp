@@ -8,6 +8,11 @@
 #include "platform/device/screen.h"
 #include "platform/render/gl/painter.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals, which looks leaked once the driver has been unloaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
@@ -25,7 +30,12 @@ struct Windowless {
 
 Vec2 ScreenSize() { return Vec2(Screen::Width(), Screen::Height()); }
 
+bool NamesADisplay() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 void StartVideo(bool shown) {
+  if (shown && !NamesADisplay()) throw std::runtime_error("no display");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

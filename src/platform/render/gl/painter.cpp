@@ -187,7 +187,7 @@ Features Painter::Prepare(const DrawCall& call, const Material& material, const 
       .mask = bind(kMaskUnit, material.GetTexture(Material::kMask).get()),
       .lightMap = baked && bind(kLightMapUnit, call.lightMap->color.get()),
       .lightDirection = directed && bind(kLightDirectionUnit, call.lightMap->direction.get()),
-      .grey = shader.grey || call.grey,
+      .grey = shader.grey,
       .clip = material.HasProperty(Material::kClipRange),
       .fog = shader.fog && pass.fog.enabled ? Clamp(static_cast<int>(pass.fog.mode), 1, 3) : 0,
   };
