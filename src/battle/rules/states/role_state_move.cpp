@@ -38,7 +38,10 @@ void RoleStateMove::HardEnter(const RoleStateData& data) {
 }
 
 void RoleStateMove::Update(float) {
-  if (!started_ || !std::exchange(isMoving_, true)) return;
+  if (phase_ != Phase::Moving) {
+    if (phase_ == Phase::Started) phase_ = Phase::Moving;
+    return;
+  }
   if (HasArrived() || (target_ && target_->isDied)) {
     DoStop();
   } else if (target_) {
@@ -54,27 +57,25 @@ void RoleStateMove::Exit(RoleStateType) {
 }
 
 void RoleStateMove::StopAgent() {
-  if (isMoving_) DoStop();
+  if (phase_ == Phase::Moving) DoStop();
 }
 
 void RoleStateMove::Reset() {
-  isMoving_ = false;
-  started_ = false;
+  phase_ = Phase::Standing;
   target_ = {};
 }
 
 void RoleStateMove::Move(Vec3 position) {
   if (glm::distance(unit_.GetNode().Position(), position) <= remainingDistance_) return DoStop();
-  unit_.EnableAgent([weak = weak_from_this(), position] {
-    if (const auto self = weak.lock()) self->StartAgent(position);
-  });
+  targetPos_ = position;
+  phase_ = Phase::WaitingForAgent;
+  unit_.EnableAgent([unit = Handle<FightUnit>(unit_)] { unit->AgentReady(); });
 }
 
-void RoleStateMove::StartAgent(Vec3 position) {
-  // The unit may have been stunned or killed while it waited for its agent.
-  if (unit_.roleState() != RoleStateType::MOVE) return;
-  SetDestination(position);
-  started_ = true;
+void RoleStateMove::StartAgent() {
+  if (phase_ != Phase::WaitingForAgent) return;
+  SetDestination(targetPos_);
+  phase_ = Phase::Started;
   if (unit_.navAgent) BattleManager::Instance()->AddMoveingAgent(unit_.navAgent);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "battle/rules/states/role_state.h"
 
 /// Closes in on a unit during the fight (ChaseOrder), or walks to a point during a walk state (WalkOrder).
 /// With any other data the unit runs on the spot.
-class RoleStateMove final : public IRoleState, public std::enable_shared_from_this<RoleStateMove> {
+class RoleStateMove final : public IRoleState {
  public:
   using IRoleState::IRoleState;
 
@@ -17,13 +15,17 @@ class RoleStateMove final : public IRoleState, public std::enable_shared_from_th
   void Update(float deltaTime) override;
   void Exit(RoleStateType nextType) override;
 
+  /// Sets out, when the move is waiting for its agent.
+  void StartAgent();
   /// Ends a move that is under way as if the unit had arrived.
   void StopAgent();
 
  private:
+  /// Started lasts for one update, so the arrival is first tested one update later.
+  enum class Phase { Standing, WaitingForAgent, Started, Moving };
+
   void Reset();
   void Move(Vec3 position);
-  void StartAgent(Vec3 position);
   void SetDestination(Vec3 position);
   bool HasArrived() const;
   void DoStop();
@@ -32,6 +34,5 @@ class RoleStateMove final : public IRoleState, public std::enable_shared_from_th
   Handle<FightUnit> target_;
   Vec3 targetPos_;  ///< The agent's last destination.
   float remainingDistance_ = 0;
-  bool started_ = false;  ///< The agent has its destination.
-  bool isMoving_ = false;
+  Phase phase_ = Phase::Standing;
 };

@@ -12,6 +12,7 @@
 #include "battle/rules/states/role_state_ht.h"
 #include "battle/rules/states/role_state_lost.h"
 #include "battle/rules/states/role_state_manager.h"
+#include "battle/rules/states/role_state_move.h"
 #include "config/map/map_conf.h"
 #include "foundation/my_tools.h"
 #include "platform/animation/animator.h"
@@ -233,6 +234,10 @@ void FightUnit::RemoveLostState(const std::string& guid) {
 
 void FightUnit::CheckTargetAction() {
   if (const auto merge = StateOf<RoleStateHT>(stateManager_)) merge->CheckTargetAction();
+}
+
+void FightUnit::AgentReady() {
+  if (const auto move = StateOf<RoleStateMove>(stateManager_)) move->StartAgent();
 }
 
 void FightUnit::JumpEnd() {

@@ -81,6 +81,8 @@ class FightUnit final : public BaseUnit {
   void RemoveLostState(const std::string& guid);
   /// Releases the partner of a merge that this unit cannot finish.
   void CheckTargetAction();
+  /// The agent that a move has been waiting for is on.
+  void AgentReady();
   /// The jump out of hiding has reached its landing point.
   void JumpEnd();
 
@@ -120,7 +122,7 @@ class FightUnit final : public BaseUnit {
   // Place and looks.
 
   /// Turns the obstacle off now and the agent on a moment later, in battle time, and then calls back.
-  /// Neither happens when the obstacle has come back by then.
+  /// Neither happens when the obstacle has come back by then. A later request replaces the callback.
   void EnableAgent(Action callBack);
   /// Stops the agent. During the fight the standing unit then blocks the paths of the others.
   void EnableObstacle();
@@ -171,6 +173,7 @@ class FightUnit final : public BaseUnit {
   Conditions haloSkills_;
   SuperDictionary<std::string, std::shared_ptr<SkillContext>> replaceNormalSkills_;
   std::shared_ptr<RoleStateManager> stateManager_;
+  Action agentCallBack_;
   Handle<FightUnit> tauntTarget_;
   Handle<Node> friendRing_;
   Handle<Node> foeRing_;

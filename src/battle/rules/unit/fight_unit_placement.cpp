@@ -28,10 +28,12 @@ void Switch(Handle<Component> part, bool on) {
 
 void FightUnit::EnableAgent(Action callBack) {
   Switch(navObstacle, false);
-  const auto finish = [self = Handle<FightUnit>(this), callBack = std::move(callBack)] {
+  // Kept here, so that the delayed call is small enough to need no memory of its own.
+  agentCallBack_ = std::move(callBack);
+  const auto finish = [self = Handle<FightUnit>(this)] {
     if (!self || (self->navObstacle && self->navObstacle->IsEnabled())) return;
     Switch(self->navAgent, true);
-    if (callBack) callBack();
+    if (const Action call = std::exchange(self->agentCallBack_, {})) call();
   };
   BattleManager::Instance()->delayTo->DelayToInvokeNoGcDo(finish, 0);
 }
