@@ -3,6 +3,9 @@
 void BindAll(lua::State& lua) {
   BindValueTypes(lua);
   BindScene(lua);
+  BindAnimation(lua);
+  BindAudio(lua);
+  BindColliders(lua);
   BindRun(lua);
   BindFoundation(lua);
   BindScriptHost(lua);

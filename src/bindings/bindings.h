@@ -13,6 +13,9 @@ void BindAll(lua::State& lua);
 
 void BindValueTypes(lua::State& lua);
 void BindScene(lua::State& lua);
+void BindAnimation(lua::State& lua);
+void BindAudio(lua::State& lua);
+void BindColliders(lua::State& lua);
 void BindRun(lua::State& lua);
 void BindFoundation(lua::State& lua);
 void BindScriptHost(lua::State& lua);

@@ -54,8 +54,8 @@ void Crowd::GatherBodies() {
   bodies_.clear();
   for (const NavAgent* agent : agents.Items()) {
     const bool walks = agent->walk_->IsUnderWay() && agent->speed_ > 0;
-    bodies_.push_back(
-        {&agent->GetNode(), agent->GetNode().Position(), agent->radius_, walks ? agent : nullptr});
+    bodies_.push_back({&agent->GetNode(), agent->GetNode().Position(), agent->radius_,
+                       walks ? agent : nullptr, agent->avoidance_ != Avoidance::None});
   }
   for (const NavObstacle* obstacle : obstacles.Items()) {
     bodies_.push_back({&obstacle->GetNode(), obstacle->GetNode().Position(), obstacle->Radius(), nullptr});
@@ -93,7 +93,7 @@ void Crowd::GatherHindrances(const NavAgent& agent, float stride) {
     const Vec2 offset = Flat(apart);
     const float room = body.radius + agent.radius_, sight = room + stride + LookAhead(agent, body.walker);
     const bool isNear = glm::dot(offset, offset) < sight * sight && std::abs(apart.y) < kFloorHeight;
-    if (!isNear || body.node->IsWithin(agent.GetNode())) continue;
+    if (!isNear || !body.isSolid || body.node->IsWithin(agent.GetNode())) continue;
 
     // What stands on the destination, such as the unit that is chased, cannot be walked round.
     const bool coversEnd = glm::distance(Flat(body.position), Flat(walk.End())) < room;

@@ -24,6 +24,7 @@ class Crowd {
     Vec3 position;
     float radius;
     const NavAgent* walker;  ///< Null for what stands still.
+    bool isSolid = true;
   };
 
   void MoveAll(float seconds);

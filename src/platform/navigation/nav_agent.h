@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// How far ahead an agent looks for others. With None it walks through them.
+/// How far ahead an agent looks for others. With None it walks through them, and they through it.
 NAMED_ENUM(Avoidance, None, Low, High);
 /// A partial path ends as near to a destination as the ground allows. An invalid one is no path at all.
 NAMED_ENUM(PathStatus, Complete, Partial, Invalid);
