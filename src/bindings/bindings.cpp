@@ -6,6 +6,8 @@ void BindAll(lua::State& lua) {
   BindAnimation(lua);
   BindAudio(lua);
   BindColliders(lua);
+  BindRendering(lua);
+  BindInput(lua);
   BindRun(lua);
   BindFoundation(lua);
   BindScriptHost(lua);

@@ -16,6 +16,8 @@ void BindScene(lua::State& lua);
 void BindAnimation(lua::State& lua);
 void BindAudio(lua::State& lua);
 void BindColliders(lua::State& lua);
+void BindRendering(lua::State& lua);
+void BindInput(lua::State& lua);
 void BindRun(lua::State& lua);
 void BindFoundation(lua::State& lua);
 void BindScriptHost(lua::State& lua);

@@ -34,7 +34,7 @@ const std::shared_ptr<Shader>& Material::GetShader() const {
 }
 
 Color Material::GetColor(std::string_view name) const {
-  return name == kMainColor ? color_ : ValueOrDefault(colors_, name);
+  return name == kMainColor && !colors_.contains(name) ? color_ : ValueOrDefault(colors_, name);
 }
 
 float Material::GetFloat(std::string_view name) const { return ValueOrDefault(floats_, name); }
@@ -42,11 +42,11 @@ float Material::GetFloat(std::string_view name) const { return ValueOrDefault(fl
 Vec4 Material::GetVector(std::string_view name) const { return ValueOrDefault(vectors_, name); }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
-  return name == kMainTexture ? texture_ : ValueOrDefault(textures_, name);
+  return name == kMainTexture && !textures_.contains(name) ? texture_ : ValueOrDefault(textures_, name);
 }
 
 void Material::SetColor(std::string_view name, const Color& color) {
-  (name == kMainColor ? color_ : colors_[std::string(name)]) = color;
+  (name == kMainColor && !colors_.contains(name) ? color_ : colors_[std::string(name)]) = color;
 }
 
 void Material::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
@@ -54,7 +54,8 @@ void Material::SetFloat(std::string_view name, float value) { floats_[std::strin
 void Material::SetVector(std::string_view name, Vec4 vector) { vectors_[std::string(name)] = vector; }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-  (name == kMainTexture ? texture_ : textures_[std::string(name)]) = std::move(texture);
+  (name == kMainTexture && !textures_.contains(name) ? texture_ : textures_[std::string(name)]) =
+      std::move(texture);
 }
 
 bool Material::HasProperty(std::string_view name) const {

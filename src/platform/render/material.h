@@ -50,10 +50,10 @@ class Material : public Asset {
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
   bool HasProperty(std::string_view name) const;
 
-  const Color& MainColor() const { return color_; }
-  void SetMainColor(const Color& color) { color_ = color; }
-  const std::shared_ptr<Texture>& MainTexture() const { return texture_; }
-  void SetMainTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  Color MainColor() const { return GetColor(kMainColor); }
+  void SetMainColor(const Color& color) { SetColor(kMainColor, color); }
+  std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
+  void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
   /// The main texture is read at uv * scale + offset.
   Vec2 TextureOffset() const { return offset_; }
   void SetTextureOffset(Vec2 offset) { offset_ = offset; }
@@ -71,6 +71,7 @@ class Material : public Asset {
 
   mutable std::shared_ptr<Shader> shader_;
   int queue_ = -1;
+  /// The main values, unless the content gives them by name in the maps below.
   Color color_;
   std::shared_ptr<Texture> texture_;
   Vec2 offset_;

@@ -60,7 +60,7 @@ TEST_F(Drawing, MaterialValuesReachThePixels) {
       {R"({"color": "#4080c0", "floats": {"_Glow": 1}})", {50, 50}, {64, 128, 192}},
       // The picture stands upright, and its edges do not bleed round.
       {R"({"shader": "Unlit", "texture": "quarters.png"})", {0, 99}, {255, 0, 0}},
-      {R"({"shader": "Unlit", "texture": "quarters.png"})", {0, 0}, {0, 0, 255}},
+      {R"({"shader": "Unlit", "textures": {"_MainTex": "quarters.png"}})", {0, 0}, {0, 0, 255}},
       {R"({"shader": "Unlit", "texture": "quarters.png", "offset": [0.505, 0.005]})", {74, 74}, {255, 0, 0}},
       {R"({"shader": "Unlit", "texture": "quarters.png", "tiling": [0.5, 0.5], "offset": [0.5, 0.5]})",
        {60, 60},

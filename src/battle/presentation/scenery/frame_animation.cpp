@@ -9,7 +9,7 @@ void FrameAnimation::DeclareFields(Fields& fields) {
   fields("rowCount", rowCount)("colCount", colCount)("fps", fps)("isLoop", isLoop)("Is_XZ_Plane",
                                                                                    Is_XZ_Plane);
   fields("manualScale", manualScale)("manualScaleX", manualScaleX)("manualScaleY", manualScaleY);
-  fields("manualScaleZ", manualScaleZ);
+  fields("manualScaleZ", manualScaleZ)("TexName", TexName);
 }
 
 void FrameAnimation::OnStarted() {

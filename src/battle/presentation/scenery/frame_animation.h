@@ -18,7 +18,8 @@ class FrameAnimation : public Component {
   float fps = 25;
   float manualScale = 1, manualScaleX = 1, manualScaleY = 1, manualScaleZ = 1;
   bool isLoop = true;
-  bool Is_XZ_Plane = true;  ///< The picture lies flat, so its height runs along z.
+  bool Is_XZ_Plane = true;           ///< The picture lies flat, so its height runs along z.
+  std::string TexName = "_MainTex";  ///< Templates may carry it; the sheet is always the main texture.
 
  private:
   void FitScale(float cellAspect);
