@@ -1,0 +1,11 @@
+#include "host/all_components.h"
+
+#include "foundation/foundation_components.h"
+#include "platform/engine_components.h"
+#include "resources/resource_components.h"
+
+void RegisterAllComponents() {
+  platform::RegisterEngineComponents();
+  RegisterFoundationComponents();
+  RegisterResourceComponents();
+}

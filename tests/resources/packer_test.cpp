@@ -1,0 +1,129 @@
+#include "pack/packer.h"
+
+#include <google/protobuf/descriptor.pb.h>
+
+#include "platform/assets/built_in.h"
+#include "platform/assets/bundle.h"
+#include "platform/assets/template.h"
+#include "platform/assets/text_asset.h"
+#include "platform/core/files.h"
+#include "platform/lua/compiler.h"
+#include "resources/versions/version_file_manager.h"
+#include "support/platform/engine_test.h"
+#include "support/resources/packed_content.h"
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+const ContentFiles kGame{
+    {"settings.json", R"({"firstScene": "Start", "bundles": {"sound/sound": "Assets/Sound"}})"},
+    {"README.md", "not packed"},
+    {"Assets/.cache/x.unknown", "nor this"},
+    {"Assets/leaf.template", R"({"tag": "Leaf"})"},
+    {"Assets/Sound/tree.template", R"({"template": "Assets/leaf.template"})"},
+    {"resources/Start.scene", "{}"},
+    {"resources/bush.template", R"({"template": "Assets/leaf.template"})"},
+    {"scripts/Main.lua", "return 1"},
+    {"scripts/Logic/Net/Link.lua", "return 2"},
+    {"config/odd.ending", "text"},
+    {"proto/a.proto", R"(syntax = "proto3"; import "z.proto"; message A { Z z = 1; })"},
+    {"proto/z.proto", R"(syntax = "proto3"; import "google/protobuf/empty.proto"; message Z {})"},
+};
+
+class Packer : public EngineTest {
+ protected:
+  ContentFiles Package() const {
+    ContentFiles files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
+      if (entry.is_regular_file()) files[entry.path().lexically_relative(out)] = *Files::Read(entry);
+    }
+    return files;
+  }
+  std::shared_ptr<Bundle> Open(const std::string& path) const { return Bundle::FromFile(out / "assets" / path); }
+
+  const std::filesystem::path out = folder / "package";
+};
+
+TEST_F(Packer, TheListDescribesExactlyTheFilesAndIsBuiltInToo) {
+  PackContent(kGame, "2.1.0");
+  const ContentFiles package = Package();
+  const VersionFile list(package.at("assets/files.txt"));
+  EXPECT_EQ(list.filelist().size() + 3, package.size());
+  for (const VerInfo& entry : list.filelist()) {
+    int64_t size = 0;
+    EXPECT_EQ(VersionFileManager::GetFileMD5(out / "assets" / entry.path, size), entry.md5);
+    EXPECT_EQ(size, entry.size);
+  }
+  EXPECT_THAT(list.LuaPaths(), ElementsAre("lua/lua.ab", "lua/lua_logic_net.ab"));
+  EXPECT_EQ(VersionFile("", package.at("assets/md5_files.txt")).version, Version::Parse("2.1.0"));
+  EXPECT_EQ(BuiltIn::Load<TextAsset>("files")->Text(), list.source_str);
+}
+
+TEST_F(Packer, EveryKindOfBundleStandsOnItsOwn) {
+  PackContent(kGame);
+  for (const char* name : {"Link.lua.bytes", "Link32.lua.bytes"}) {
+    EXPECT_EQ(Open("lua/lua_logic_net.ab")->Load<TextAsset>(name)->Bytes(), lua::Compile("return 2", "Logic/Net/Link.lua"));
+  }
+  EXPECT_EQ(Open("cfg/config_files.ab")->Load<TextAsset>("odd")->Text(), "text");
+  EXPECT_EQ(BuiltIn::Load<Template>("bush")->Root()->Tag(), "Leaf");
+  const auto sounds = Open("sound/sound.ab");
+  EXPECT_THAT(sounds->AssetNames(), ElementsAre("assets/sound/tree.template"));
+  EXPECT_EQ(sounds->Load<Template>("tree")->Root()->Tag(), "Leaf");
+
+  google::protobuf::FileDescriptorSet protocol;
+  ASSERT_TRUE(protocol.ParseFromString(Package().at("assets/pb/protocol.pb")));
+  std::vector<std::string> names;
+  for (const auto& file : protocol.file()) names.push_back(file.name());
+  EXPECT_THAT(names, ElementsAre("google/protobuf/empty.proto", "z.proto", "a.proto"));
+}
+
+TEST_F(Packer, TheSameContentGivesTheSameBytesAndNothingStaleRemains) {
+  PackContent(kGame);
+  const ContentFiles first = Package();
+  PackContent({{"scripts/Old/x.lua", ""}});
+  PackContent(kGame);
+  EXPECT_TRUE(Package() == first);
+}
+
+TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
+  PackContent(kGame);
+  const ContentFiles earlier = Package();
+  const std::tuple<const char*, const char*, const char*> faults[] = {
+      {"Assets/leaf.template", "{\n\"tag\": }", "line 2"},
+      {"Assets/leaf.template", R"({"name": "Top", "scale": "big"})", "Top: scale: expected"},
+      {"Assets/leaf.template", R"({"template": "Assets/leaf.template"})", "closes a circle"},
+      {"Assets/a.scene", R"({"nodes": [{"template": "config/odd.ending"}]})", "there is no asset"},
+      {"Assets/a.scene", R"({"nodes": [{"components": [{"type": "Typo"}]}]})", "Typo"},
+      {"Assets/a.psd", "", "no known kind"},
+      {"Assets/a|b.txt", "", "cannot hold"},
+      {"script/Main.lua", "", "content lies in"},
+      {"scripts/Main.lua", "\n\nif", "Main.lua:3:"},
+      {"scripts/Main32.lua", "", "taken by scripts/Main.lua"},
+      {"config/sub/ODD.xml", "", "taken by config/odd.ending"},
+      {"proto/a.proto", "syntax = \"proto3\";\nmessage A { Y y = 1; }", "line 2, column 13"},
+      {"proto/a.proto", "syntax = \"proto3\"; import \"gone.proto\";", "gone.proto"},
+      {"settings.json", R"({"firstScene": "Gone"})", "no Gone.scene"},
+      {"settings.json", R"({"layers": {"Far": 32}})", "32"},
+      {"settings.json", R"({"bundles": {"../x": "Assets/Sound"}})", "inside the package"},
+      {"settings.json", R"({"bundles": {"x/lua": "Assets/Sound"}})", "lua.ab is taken"},
+  };
+  for (const auto& [path, text, reason] : faults) {
+    ContentFiles files = kGame;
+    files[path] = text;
+    EXPECT_THAT([&files] { PackContent(files); },
+                ThrowsMessage<pack::ContentError>(testing::AllOf(testing::StartsWith(path), HasSubstr(reason))));
+  }
+  EXPECT_TRUE(Package() == earlier);
+}
+
+TEST_F(Packer, DoesNotReplaceAFolderThatIsNoPackage) {
+  Files::Replace(out / "assets/drawing.psd", "a week's work");
+  EXPECT_THROW(PackContent(kGame), std::runtime_error);
+  EXPECT_TRUE(Files::Read(out / "assets/drawing.psd"));
+}
+
+}  // namespace
