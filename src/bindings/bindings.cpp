@@ -9,6 +9,8 @@ void BindAll(lua::State& lua) {
   BindRendering(lua);
   BindInput(lua);
   BindRun(lua);
+  BindAssets(lua);
+  BindResources(lua);
   BindFoundation(lua);
   BindScriptHost(lua);
   BindUtil(lua);

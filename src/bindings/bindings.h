@@ -19,6 +19,8 @@ void BindColliders(lua::State& lua);
 void BindRendering(lua::State& lua);
 void BindInput(lua::State& lua);
 void BindRun(lua::State& lua);
+void BindAssets(lua::State& lua);
+void BindResources(lua::State& lua);
 void BindFoundation(lua::State& lua);
 void BindScriptHost(lua::State& lua);
 void BindUtil(lua::State& lua);

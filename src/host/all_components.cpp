@@ -1,5 +1,6 @@
 #include "host/all_components.h"
 
+#include "bridge/bridge_components.h"
 #include "foundation/foundation_components.h"
 #include "platform/engine_components.h"
 #include "resources/resource_components.h"
@@ -8,4 +9,5 @@ void RegisterAllComponents() {
   platform::RegisterEngineComponents();
   RegisterFoundationComponents();
   RegisterResourceComponents();
+  RegisterBridgeComponents();
 }

@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "bindings/bindings.h"
+#include "bridge/script/lua_manager.h"
 #include "host/all_components.h"
 #include "host/plugins/plugins.h"
 #include "host/start_settings.h"
@@ -39,6 +41,7 @@ Host::Host(HostOptions options) : options_(std::move(options)), engine_(options_
   isInterrupted = false;
   if (options_.verbose) Log::SetEcho(Log::Echo::Always);
   RegisterAllComponents();
+  LuaManager::bindClasses = BindAll;
   MountPackage();
   Device::Configure({.packageFolder = options_.package,
                      .dataFolder = options_.data,

@@ -6,18 +6,8 @@
 
 namespace pack {
 
+using platform::AppendText;
 using platform::AppendUint32;
-
-namespace {
-
-void AppendString(std::string& file, const std::string& text) {
-  size_t length = text.size();
-  for (; length >= 0x80; length >>= 7) file += static_cast<char>(length | 0x80);
-  file += static_cast<char>(length);
-  file += text;
-}
-
-}  // namespace
 
 std::string WriteDependencyFile(const std::vector<Wexmar::Quorbel::AssetBundleData>& table) {
   std::string file = "ABDB";
@@ -25,13 +15,13 @@ std::string WriteDependencyFile(const std::vector<Wexmar::Quorbel::AssetBundleDa
   AppendUint32(file, table.size());
   for (uint32_t index = 0; index < table.size(); ++index) {
     indexOf[table[index].fullName] = index;
-    AppendString(file, table[index].fullName);
+    AppendText(file, table[index].fullName);
   }
   for (const auto& record : table) {
-    AppendString(file, record.debugName);
+    AppendText(file, record.debugName);
     AppendUint32(file, indexOf.at(record.fullName));
-    AppendString(file, record.shortName);
-    AppendString(file, record.hash);
+    AppendText(file, record.shortName);
+    AppendText(file, record.hash);
     AppendUint32(file, static_cast<uint32_t>(record.compositeType));
     AppendUint32(file, record.dependencies.size());
     for (const std::string& name : record.dependencies) AppendUint32(file, indexOf.at(name));

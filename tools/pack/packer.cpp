@@ -8,6 +8,7 @@
 #include "platform/core/numbers.h"
 #include "platform/device/paths.h"
 #include "platform/text/digest.h"
+#include "platform/text/strings.h"
 #include "resources/versions/version_file_manager.h"
 
 namespace pack {
@@ -22,7 +23,7 @@ VersionFile MakeList(const ListedFiles& listed, const Version& version) {
   list.version = version;
   for (const auto& [path, bytes] : listed.All()) {
     if (bytes.size() > INT32_MAX) throw ContentError(path, "a list cannot hold a file of 2 GiB or more");
-    list.AddOneVerInfo({path, ListDigest(Md5Hex(bytes)), static_cast<int32_t>(bytes.size())});
+    list.AddOneVerInfo({path, ToUpper(Md5Hex(bytes)), static_cast<int32_t>(bytes.size())});
   }
   return list;
 }
@@ -61,7 +62,7 @@ Summary Pack(const fs::path& contentFolder, const fs::path& out, const Version& 
   const std::string listText = list.All_Save_Str();
   // The package is a folder, so its digest is that of its list.
   const std::string headerText =
-      fmt::format("{}|{}|{}\n", ListDigest(Md5Hex(listText)), SaturateToInt32(summary.bytes), version.ToString());
+      fmt::format("{}|{}|{}\n", ToUpper(Md5Hex(listText)), SaturateToInt32(summary.bytes), version.ToString());
 
   std::map<std::string, std::string> files = listed.All();
   files[VersionFile::kListFile] = listText;

@@ -46,13 +46,13 @@ void BuiltIn::Mount(std::shared_ptr<Bundle> bundle) {
 
 const PackageSettings& BuiltIn::Settings() { return PerRun<Mounted>().settings; }
 
-std::shared_ptr<Asset> BuiltIn::Find(std::string_view path, bool (*accept)(const Asset&)) {
+std::shared_ptr<Asset> BuiltIn::Find(std::string_view path, bool (*accept)(const Asset*)) {
   const std::shared_ptr<Bundle> bundle = PerRun<Mounted>().bundle;
   if (!bundle) return nullptr;
   const std::string wanted = kFolder + ToLower(path);
   for (const std::string& name : bundle->AssetNames()) {
     if (ContentPath::WithoutExtension(name) != wanted) continue;
-    if (auto asset = bundle->Load(name); asset && accept(*asset)) return asset;
+    if (auto asset = bundle->Load(name); accept(asset.get())) return asset;
   }
   return nullptr;
 }

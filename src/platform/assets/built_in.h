@@ -41,13 +41,13 @@ void Mount(std::shared_ptr<Bundle> bundle);
 const PackageSettings& Settings();
 
 /// The asset at a path below kFolder, given without its extension, that `accept` takes; else null.
-std::shared_ptr<Asset> Find(std::string_view path, bool (*accept)(const Asset&));
+std::shared_ptr<Asset> Find(std::string_view path, bool (*accept)(const Asset*));
 
 /// `Load<Template>("ui/toast")` is the file resources/ui/toast.template. Null when there is none.
 template <class T = Asset>
 std::shared_ptr<T> Load(std::string_view path) {
   return std::static_pointer_cast<T>(
-      Find(path, [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; }));
+      Find(path, [](const Asset* asset) { return dynamic_cast<const T*>(asset) != nullptr; }));
 }
 
 }  // namespace BuiltIn

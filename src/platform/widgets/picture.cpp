@@ -1,5 +1,6 @@
 #include "platform/widgets/picture.h"
 
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/fields.h"
 
@@ -14,13 +15,14 @@ const Asset* Picture::Look() const { return texture_.get(); }
 
 void Picture::BuildShape(WidgetShape& shape) const {
   if (!texture_) return;
+  shape.material = material;
   shape.texture = texture_;
   shape.AddRect(DrawnRect(), uvRect, OpaqueColor());
 }
 
 void Picture::DeclareFields(Fields& fields) {
   Widget::DeclareFields(fields);
-  fields("texture", texture_)("uvRect", uvRect);
+  fields("texture", texture_)("material", material)("uvRect", uvRect);
 }
 
 Vec2 Picture::NaturalSize() const {

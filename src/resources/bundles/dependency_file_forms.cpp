@@ -40,16 +40,7 @@ class LineCursor {
   std::string_view rest_;
 };
 
-/// After its length in groups of seven bits, the lowest first.
-std::string TakeString(platform::ByteCursor& cursor) {
-  uint64_t length = 0;
-  for (int shift = 0; shift < 35; shift += 7) {
-    const uint8_t group = cursor.TakeByte();
-    length |= uint64_t{group & 0x7Fu} << shift;
-    if (group < 0x80) return std::string(cursor.Take(length));
-  }
-  throw FormatError("the length of a name does not end");
-}
+std::string TakeString(platform::ByteCursor& cursor) { return std::string(cursor.TakeText()); }
 
 const std::string& TakeName(platform::ByteCursor& cursor, const std::vector<std::string>& names) {
   const uint32_t index = cursor.TakeUint32();

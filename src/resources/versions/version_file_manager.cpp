@@ -9,7 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/device/paths.h"
-#include "platform/text/digest.h"
+#include "resources/digests.h"
 #include "resources/settings/util_paths.h"
 
 using namespace platform;
@@ -62,10 +62,7 @@ bool VersionFileManager::IsAppStoreInReView() const {
 }
 
 std::string VersionFileManager::GetFileMD5(const std::string& path, int64_t& size) {
-  const std::filesystem::path file = Paths::ToHost(path);
-  std::string digest = ListDigest(Md5HexOfFile(file));
-  size = static_cast<int64_t>(std::filesystem::file_size(file));
-  return digest;
+  return Brenvo::Compression::Tools::Util::GetFileMD5(Paths::ToHost(path), size);
 }
 
 int64_t VersionFileManager::GetFileTotalSize(const std::vector<VerInfo>& entries) {
@@ -81,11 +78,4 @@ std::string VersionFileManager::ParseSize(int64_t size) {
   std::string megabytes = fmt::format("{:.2f}", static_cast<float>(size) / kKilo / kKilo);
   if (megabytes.ends_with(".00")) megabytes.resize(megabytes.size() - 3);
   return megabytes + "M";
-}
-
-std::string ListDigest(std::string hexDigits) {
-  for (char& digit : hexDigits) {
-    if (digit >= 'a') digit -= 'a' - 'A';
-  }
-  return hexDigits;
 }

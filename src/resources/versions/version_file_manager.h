@@ -34,6 +34,3 @@ class VersionFileManager : public Singleton<VersionFileManager> {
   std::optional<VersionFile> cacheVersion;
   std::optional<VersionFile> serverVersion;
 };
-
-/// A digest as the lists write it.
-std::string ListDigest(std::string hexDigits);
