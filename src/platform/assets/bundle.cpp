@@ -20,7 +20,11 @@ namespace {
 
 struct LoadedBundles {
   std::vector<std::shared_ptr<Bundle>> latestFirst;
+  /// What unloaded bundles left behind, so that handles to it hold until the next release.
+  std::vector<std::shared_ptr<Asset>> orphans;
 };
+
+bool IsUnused(const std::shared_ptr<Asset>& asset) { return asset.use_count() == 1; }
 
 }  // namespace
 
@@ -159,7 +163,8 @@ void Bundle::Unload(bool destroyAssets) {
   byPath_.clear();
   byShortName_.clear();
   for (const Slot& slot : std::exchange(slots_, {})) {
-    if (destroyAssets && slot.asset) slot.asset->DestroyNow();
+    if (!slot.asset) continue;
+    destroyAssets ? slot.asset->DestroyNow() : PerRun<LoadedBundles>().orphans.push_back(slot.asset);
   }
 }
 
@@ -168,9 +173,10 @@ int Bundle::ReleaseUnusedAssets() {
   // Letting go of a template can leave its materials unused, and they their textures.
   for (int before = -1; released != before;) {
     before = released;
+    released += std::erase_if(PerRun<LoadedBundles>().orphans, IsUnused);
     for (const auto& bundle : AllLoaded()) {
       for (Slot& slot : bundle->slots_) {
-        if (slot.asset.use_count() != 1) continue;
+        if (!IsUnused(slot.asset)) continue;
         slot.asset = nullptr;
         ++released;
       }

@@ -57,7 +57,8 @@ class Bundle final : public Asset {
   void BuildScene(std::string_view name, Scene& scene);
   bool HasScene(std::string_view name) const { return FindScene(name).has_value(); }
 
-  /// Empties the bundle. The assets already loaded from it are destroyed or left to their holders.
+  /// Empties the bundle. The assets already loaded from it are destroyed, or else stay until they are
+  /// released as unused.
   void Unload(bool destroyAssets);
   void DestroyNow() override { Unload(false); }
 

@@ -99,13 +99,14 @@ TEST_F(Bundles, AMalformedOrCircularAssetIsNoneWithItsReason) {
 TEST_F(Bundles, UnloadingDestroysTheLoadedObjectsOnlyWhenAsked) {
   for (const bool destroy : {false, true}) {
     const auto bundle = Open({kDoor, kRed, kRecipe});
-    const auto door = bundle->Load<Template>("door");
-    const Handle<Node> root = door->Root(), clone = root->Clone();
+    const Handle<Node> root = bundle->Load<Template>("door")->Root(), clone = root->Clone();
     bundle->Unload(destroy);
     RunFrames();
     EXPECT_EQ(bool(root), !destroy);
     EXPECT_EQ(clone->Get<Painted>()->paint->IsDestroyed(), destroy);
     EXPECT_FALSE(bundle->Load("door"));
+    Bundle::ReleaseUnusedAssets();
+    EXPECT_FALSE(root);
   }
 }
 
