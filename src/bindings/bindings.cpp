@@ -11,6 +11,10 @@ void BindAll(lua::State& lua) {
   BindRun(lua);
   BindAssets(lua);
   BindResources(lua);
+  BindWidgets(lua);
+  BindWidgetControls(lua);
+  BindWidgetScrolling(lua);
+  BindWidgetTweens(lua);
   BindFoundation(lua);
   BindScriptHost(lua);
   BindUtil(lua);

@@ -38,6 +38,8 @@ class Label : public Widget {
   void SetExtText(std::string text);
   /// Looks the add-on up. The first SetText does so too.
   Handle<TextRewriter> findUILabelExtension();
+  Handle<TextRewriter> Rewriter() const { return rewriter_; }
+  bool HasSoughtRewriter() const { return hasSoughtRewriter_; }
 
   const std::shared_ptr<Font>& GetFont() const { return font_; }
   void SetFont(std::shared_ptr<Font> font);

@@ -25,9 +25,9 @@ class Scrolling : public WidgetTest {
       items += std::string(i > 0 ? "," : "") +
                R"({"components": [{"type": "Widget"}, {"type": "BoxCollider"}, {"type": "ScrollGrip"}]})";
     }
-    Node& node = Show(R"({"components": [{"type": "Panel", "clip": [300, 300]}, {"type": "ScrollView")" + viewFields +
-                      R"(}], "children": [{"position": [0, 100, 0], "components": [)" + listComponents +
-                      R"(], "children": [)" + items + "]}]}");
+    Node& node = Show(R"({"components": [{"type": "Panel", "clip": [300, 300]}, {"type": "ScrollView")" +
+                      viewFields + R"(}], "children": [{"position": [0, 100, 0], "components": [)" +
+                      listComponents + R"(], "children": [)" + items + "]}]}");
     view = node.Get<ScrollView>();
     list = node.Child(0);
   }
@@ -164,10 +164,42 @@ TEST_F(Scrolling, SnapsToTheNearestChildOrTurnsAPage) {
   EXPECT_FALSE(stray.Get<ChildSnap>()->IsEnabled());
 }
 
+TEST_F(Scrolling, MyPressEndsADragInASnappingViewWithoutAWord) {
+  MakeList(6, "", R"({"type": "Grid", "flow": "Vertical"}, {"type": "CenterOnChild"})");
+  Node& item = list->Child(1);
+  item.Get<ScrollGrip>()->DestroyNow();
+  EventListener::Get(item).onPress.Add([&](auto, bool pressed) { view->MyPress(pressed); });
+  EventListener::Get(item).onDrag.Add([&](auto, auto) { view->Drag(); });
+  view->onDragFinished.Add([] { ADD_FAILURE(); });
+  const float start = Rest().y;
+  Drag(item, {0, 30});
+  RunFrames();
+  EXPECT_FALSE(view->IsDragging());
+  EXPECT_EQ(Rest().y, start + 30);
+}
+
+TEST_F(Scrolling, APanelPullsATargetBackOverItsRectangle) {
+  Node& window = Show(R"({"components": [{"type": "Panel", "clip": [300, 300]}], "children": [
+    {"components": [{"type": "Widget", "size": [500, 100]}]}]})");
+  Node& target = window.Child(0);
+  for (const bool immediately : {true, false}) {
+    target.SetLocalPosition({160, 130, 0});
+    Bounds bounds = target.Get<Widget>()->BoundsIn(window);
+    EXPECT_TRUE(window.Get<Panel>()->ConstrainTargetToBounds(target, bounds, immediately));
+    EXPECT_EQ(bounds.min.x, immediately ? -150 : -90);
+    if (!immediately) RunSeconds(1);
+    EXPECT_EQ(target.LocalPosition(), Vec3(100, 100, 0));
+    bounds = target.Get<Widget>()->BoundsIn(window);
+    EXPECT_FALSE(window.Get<Panel>()->ConstrainTargetToBounds(target, bounds, immediately));
+  }
+}
+
 TEST_F(Scrolling, WrappedItemsCoverTheViewAfterAnyJump) {
   MakeList(5, "", R"({"type": "WrapContent", "maxIndex": 49})");
   std::map<uint64_t, int32_t> shown;
-  list->Get<WrapContent>()->onInitializeItem = [&](Handle<Node> item, int32_t index) { shown[item->Serial()] = index; };
+  list->Get<WrapContent>()->onInitializeItem = [&](Handle<Node> item, int32_t index) {
+    shown[item->Serial()] = index;
+  };
   const auto indices = [&] {
     std::vector<int32_t> all;
     for (const auto& entry : shown) all.push_back(entry.second);
@@ -182,12 +214,15 @@ TEST_F(Scrolling, WrappedItemsCoverTheViewAfterAnyJump) {
 }
 
 TEST_F(Scrolling, ACarouselTurnsTheShortWayAndKeepsTheCentreInFront) {
-  BuildTemplate("card", R"({"components": [{"type": "Widget"}, {"type": "BoxCollider"}, {"type": "CarouselItem"}]})");
+  BuildTemplate("card",
+                R"({"components": [{"type": "Widget"}, {"type": "BoxCollider"}, {"type": "CarouselItem"}]})");
   Node& node = Show(R"({"components": [{"type": "Carousel", "cellWidth": 100, "NowViewRuleType": "Artifact"}],
     "children": [{"template": "card"}, {"template": "card"}, {"template": "card"}, {"template": "card"}, {"template": "card"}]})");
   Carousel& carousel = *node.Get<Carousel>();
   std::vector<float> xs;
-  WidgetHooks::Get().carouselPlacing = [&](CarouselItem&, const CarouselPlacement& at) { xs.push_back(std::round(at.x)); };
+  WidgetHooks::Get().carouselPlacing = [&](CarouselItem&, const CarouselPlacement& at) {
+    xs.push_back(std::round(at.x));
+  };
   RunFrames();
   EXPECT_THAT(xs, ElementsAre(0, 100, 200, -200, -100));
 

@@ -48,7 +48,8 @@ void Slider::ValueToAction(const std::string& view, MoveModel step, float delay)
   const auto end = [self, view] {
     if (self) self->ValueToEnd(view);
   };
-  Tweens::Value(GetNode(), step.from, step.to, update, {.time = step.time, .delay = delay, .onComplete = end});
+  Tweens::Value(GetNode(), step.from, step.to, update,
+                {.time = step.time, .delay = delay, .onComplete = end});
 }
 
 void Slider::ValueToEnd(const std::string& view) {
@@ -61,7 +62,7 @@ void Slider::ValueToEnd(const std::string& view) {
 
 void Slider::StartNextStep(const std::string& view, float delay) {
   const MoveModel step = percent_list.front();
-  percent_list.pop_front();
+  percent_list.erase(percent_list.begin());
   ValueToAction(view, step, delay);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/core/enum_names.h"
 #include "platform/widgets/events/authored_calls.h"
@@ -31,7 +31,7 @@ class Slider : public Component, public PointerHandler {
   Event<float> onChange;
   Event<> onDragFinished;
   /// The steps of ValueTo that have not started.
-  std::deque<MoveModel> percent_list;
+  std::vector<MoveModel> percent_list;
 
   float Value() const { return value_; }
   void SetValue(float value);

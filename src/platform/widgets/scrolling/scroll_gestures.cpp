@@ -89,6 +89,7 @@ void ScrollView::Pan(Vec2 delta) { Push(-delta); }
 void ScrollView::Push(Vec2 turn) {
   if (!IsLive() || pointerId_ || !NeedsToMove()) return;
   DisableSpring();
+  hasDragged_ = false;
   // The momentum that glides exactly that far.
   momentum_ += ToWorld(AlongMovement(Vec3(turn, 0) * (wheelStep / kWheelNotch))) * (kFriction / 60);
 }
@@ -108,7 +109,7 @@ void ScrollView::Glide(float seconds) {
   if (RestsWithinBounds()) RestrictWithinBounds(dragEffect != ScrollEffect::MomentumAndSpring);
   if (glm::length(ToLocal(momentum_)) >= kRestingMomentum) return;
   momentum_ = {};
-  Recenter();
+  if (!hasDragged_) Recenter();
   onStoppedMoving();
 }
 
