@@ -31,7 +31,7 @@ bool Inherits(const BoundClass* bound, const stack::NativeType& native) {
   return bound != nullptr;
 }
 
-[[noreturn]] void RejectInstance(lua_State* lua, int index, const stack::NativeType& native) {
+[[noreturn, gnu::cold]] void RejectInstance(lua_State* lua, int index, const stack::NativeType& native) {
   const BoundClass* wanted = Runtime::Of(lua).FindClass(native.type);
   stack::Reject(lua, index, wanted ? wanted->name : ClassName(native.type));
 }

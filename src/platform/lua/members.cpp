@@ -29,7 +29,7 @@ int ArgumentCount(const Callable& overload) {
 }
 
 /// Without an exact fit, the nearest overload gets to convert the arguments or to name the wrong one.
-const Callable& ChooseOverload(lua_State* lua, const std::vector<Callable>& overloads) {
+[[gnu::noinline]] const Callable& ChooseOverload(lua_State* lua, const std::vector<Callable>& overloads) {
   const Callable* nearest = nullptr;
   std::pair<bool, int> best{false, -1};
   for (const Callable& overload : overloads) {

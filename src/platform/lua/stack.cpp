@@ -26,6 +26,19 @@ void ReadInside(lua_State* lua, int index, int key, stack::Reader read, void* in
   }
 }
 
+/// Kept out of ReadInteger, which is on the path of most calls.
+[[gnu::noinline]] int64_t ReadWideInteger(lua_State* lua, int index, int64_t low, int64_t high) {
+  const double number = stack::ReadNumber(lua, index);
+  std::optional<int64_t> whole;
+  if (lua_type(lua, index) == LUA_TSTRING) {
+    whole = ParseNumber<int64_t>(stack::ReadText(lua, index));
+  } else if (number >= -kTwoTo63 && number < kTwoTo63) {
+    whole = static_cast<int64_t>(number);
+  }
+  if (whole && *whole >= low && *whole <= high) return *whole;
+  stack::Reject(lua, index, fmt::format("a number in {}..{}", low, high));
+}
+
 }  // namespace
 
 static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, w) == 3 * sizeof(float));
@@ -111,15 +124,12 @@ double ReadNumber(lua_State* lua, int index) {
 }
 
 int64_t ReadInteger(lua_State* lua, int index, int64_t low, int64_t high) {
-  const double number = ReadNumber(lua, index);
-  std::optional<int64_t> whole;
-  if (std::abs(number) >= kExactLimit && lua_type(lua, index) == LUA_TSTRING) {
-    whole = ParseNumber<int64_t>(ReadText(lua, index));
-  } else if (number >= -kTwoTo63 && number < kTwoTo63) {
-    whole = static_cast<int64_t>(number);
+  int isNumber = 0;
+  const double number = lua_tonumberx(lua, index, &isNumber);
+  if (isNumber && std::abs(number) < kExactLimit) {
+    if (const auto whole = static_cast<int64_t>(number); whole >= low && whole <= high) return whole;
   }
-  if (!whole || *whole < low || *whole > high) Reject(lua, index, fmt::format("a number in {}..{}", low, high));
-  return *whole;
+  return ReadWideInteger(lua, index, low, high);
 }
 
 uint64_t ReadUnsigned(lua_State* lua, int index) {

@@ -172,7 +172,7 @@ struct Rest {
   std::vector<Value> values;
 
   /// For passing them on; good while this object lives.
-  std::vector<Argument> AsArguments() const { return {values.begin(), values.end()}; }
+  std::vector<Argument> AsArguments() const { return std::vector<Argument>(values.begin(), values.end()); }
 };
 
 template <class R, class... A>

@@ -1,12 +1,16 @@
 #include "support/bridge/script_test.h"
 
+#include "config/models.h"
 #include "foundation/delay_to_invoke.h"
 #include "foundation/hub/app_facade.h"
 
 ScriptHost::ScriptHost(EngineTest& test, Bind bind) {
   Node& node = Node::Create("ScriptHost");
   node.KeepAcrossScenes();
-  if (!Common::facade) Common::facade = AppFacade::Instance();
+  if (!Common::facade) {
+    Common::facade = AppFacade::Instance();
+    RegisterModels(*Common::facade);
+  }
   if (!Common::act) Common::act = DelayToInvoke::Get(node, false);
   LuaManager::bindClasses = std::move(bind);
   manager = Common::luaManager = node.Add<LuaManager>();
