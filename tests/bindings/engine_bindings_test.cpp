@@ -47,14 +47,16 @@ TEST_F(EngineBindings, ScriptsBuildSearchAndDestroyTrees) {
       {"timers:GetComponent(LuaBehaviour)", "nil"},
   };
   for (const auto& [expression, value] : cases) EXPECT_EQ(Eval(expression), value) << expression;
-  EXPECT_THAT(ErrorOf("top:AddComponent('Nothing')"), HasSubstr("Node.AddComponent: argument 1: Nothing is not a"));
+  EXPECT_THAT(ErrorOf("top:AddComponent('Nothing')"),
+              HasSubstr("Node.AddComponent: argument 1: Nothing is not a"));
   EXPECT_THAT(ErrorOf("top:AddComponent(Node)"), HasSubstr("cannot be made"));
 
   Run("top:Destroy()");
   EXPECT_EQ(Eval("Object.IsAlive(timers)"), "true");
   RunFrames();
   EXPECT_EQ(Eval("Object.IsAlive(timers)"), "false");
-  EXPECT_THAT(ErrorOf("copy.parent = child"), HasSubstr("Node.parent: expected Node, found a destroyed Node"));
+  EXPECT_THAT(ErrorOf("copy.parent = child"),
+              HasSubstr("Node.parent: expected Node, found a destroyed Node"));
 }
 
 TEST_F(EngineBindings, TextHelpersTakeNilAndScriptValues) {

@@ -38,7 +38,8 @@ TEST_F(ScriptHostBindings, ABehaviourCallsItsModuleOnlyOnceTheScriptsAreReady) {
     behaviour:OnClickEvent(shop)
     behaviour:CallMethod('Buy', nil, 3)
     behaviour:DestroyNow())");
-  EXPECT_THAT(TakeCalls(), ElementsAre("Shop.Awake(Shop)", "Shop.OnClick()", "Shop.OnClick(Shop)", "Shop.Buy(3)"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("Shop.Awake(Shop)", "Shop.OnClick()", "Shop.OnClick(Shop)", "Shop.Buy(3)"));
   EXPECT_EQ(Logged("~Shop was destroy!"), 1);
 }
 
@@ -131,7 +132,8 @@ TEST_F(ScriptHostBindings, TheSoundManagerKeepsAPlayingBackgroundClip) {
 
 TEST_F(ScriptHostBindings, AScriptMayDestroyItsOwnHost) {
   Lua().Globals().Set("host", manager);
-  Run("Routine.Start(function() Routine.NextFrame() host.node:DestroyNow() collectgarbage() shop.name = 'after' end)");
+  Run("Routine.Start(function() Routine.NextFrame() host.node:DestroyNow() collectgarbage() shop.name = "
+      "'after' end)");
   RunFrames(3);
   EXPECT_FALSE(manager);
   EXPECT_EQ(shop.Name(), "after");

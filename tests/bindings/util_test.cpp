@@ -25,7 +25,8 @@ class ScriptUtil : public ScriptTest {
     for (const auto& [call, value] : cases) EXPECT_EQ(Eval(std::string("Util.") + call), value) << call;
   }
   void ExpectErrors(Cases cases) {
-    for (const auto& [call, message] : cases) EXPECT_THAT(ErrorOf(std::string("Util.") + call), HasSubstr(message));
+    for (const auto& [call, message] : cases)
+      EXPECT_THAT(ErrorOf(std::string("Util.") + call), HasSubstr(message));
   }
 };
 
@@ -97,8 +98,11 @@ TEST_F(ScriptUtil, SettingsBelongToTheUser) {
 }
 
 TEST_F(ScriptUtil, DescribesTheDevice) {
-  for (const auto& [width, height, index] :
-       {std::tuple{1920, 1080, "5"}, {1024, 768, "1"}, {2000, 1000, "5"}, {1280, 800, "3"}, {576, 1024, "1"}}) {
+  for (const auto& [width, height, index] : {std::tuple{1920, 1080, "5"},
+                                             {1024, 768, "1"},
+                                             {2000, 1000, "5"},
+                                             {1280, 800, "3"},
+                                             {576, 1024, "1"}}) {
     platform::Screen::SetSize(width, height);
     EXPECT_EQ(Eval("Util.GetIndexDeviceRote()"), index) << width;
   }
@@ -110,7 +114,8 @@ TEST_F(ScriptUtil, DescribesTheDevice) {
 TEST_F(ScriptUtil, DrawsNamesAndFiltersWords) {
   const auto model = ConfigBuilder().Install();
   model->FilterWord_List = {"bad"};
-  model->randomNameBaseStaticVO = std::make_shared<RandomNameBaseStaticVO>(RandomNameBaseStaticVO{{"青"}, {}, {"门"}});
+  model->randomNameBaseStaticVO =
+      std::make_shared<RandomNameBaseStaticVO>(RandomNameBaseStaticVO{{"青"}, {}, {"门"}});
   ExpectValues({{"getMenpaiName()", "青门"},
                 {"FilterList[1]", "bad"},
                 {"doFilter('so b a d')", "true"},
@@ -144,7 +149,8 @@ struct BodyRecorder : INoticeResponder {
 TEST_F(ScriptUtil, NotesCarryPlainBodiesAndTables) {
   BodyRecorder recorder;
   Common::facade->RegisterResponder(recorder);
-  Run("Util.SendNotification('note') for _, body in ipairs{'a', 2, {id = 3}} do Util.SendNotification('note', body) end");
+  Run("Util.SendNotification('note') for _, body in ipairs{'a', 2, {id = 3}} do "
+      "Util.SendNotification('note', body) end");
   EXPECT_THAT(recorder.bodies, ElementsAre("none", "a", "2", "3"));
 }
 

@@ -33,7 +33,8 @@ void LuaManager::OnStarted() {
 void LuaManager::InitStart(Action call) {
   if (!lua_) throw std::logic_error("the script host has no state");
   AddSearchPaths();
-  const auto bundles = loader_->beZip ? VersionFileManager::Instance().LuaPaths() : std::vector<std::string>();
+  const auto bundles =
+      loader_->beZip ? VersionFileManager::Instance().LuaPaths() : std::vector<std::string>();
   const Handle<LuaManager> self = this;
   const auto latch = std::make_shared<ActionCallBack>(static_cast<int32_t>(bundles.size()),
                                                       [self, call] { self->StartScripts(call); });
@@ -42,7 +43,9 @@ void LuaManager::InitStart(Action call) {
 }
 
 void LuaManager::AddSearchPaths() {
-  const auto add = [this](const std::string& folder) { loader_->AddSearchPath(platform::Paths::ToHost(folder)); };
+  const auto add = [this](const std::string& folder) {
+    loader_->AddSearchPath(platform::Paths::ToHost(folder));
+  };
   if (AppConst::DebugMode) {
     add(AppConst::FrameworkRoot() + "/Lua");
     add(AppConst::FrameworkRoot() + "/Runtime/Lua");

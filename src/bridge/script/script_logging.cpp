@@ -12,7 +12,8 @@ struct ScriptLogger : ILogger {
 
   void Log(const std::string& msg, const std::string& stack, platform::LogKind type) override {
     // Native code logs anywhere, also where it cannot take an exception.
-    platform::RunGuarded(platform::Activity{"Debugger.logger"}, [&] { function.CallLittleGC(msg, stack, type); });
+    platform::RunGuarded(platform::Activity{"Debugger.logger"},
+                         [&] { function.CallLittleGC(msg, stack, type); });
   }
 
   LuaFunction function;

@@ -46,7 +46,9 @@ void TimerManager::ResumeTimerEvent(const Entry& info) {
   if (Has(info)) info->stop = info->deleted = false;
 }
 
-bool TimerManager::Has(const Entry& info) const { return std::ranges::find(objects_, info) != objects_.end(); }
+bool TimerManager::Has(const Entry& info) const {
+  return std::ranges::find(objects_, info) != objects_.end();
+}
 
 void TimerManager::Run() {
   for (size_t i = 0; i < objects_.size() && !IsDestroyed(); ++i) {

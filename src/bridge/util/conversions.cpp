@@ -19,7 +19,8 @@ namespace {
 double NumberOf(const LuaValue& o) {
   if (o.IsNumber()) return o.AsNumber();
   if (o.IsBool()) return o.AsBool();
-  if (const auto parsed = o.IsText() ? platform::ParseNumber<double>(o.AsText()) : std::nullopt) return *parsed;
+  if (const auto parsed = o.IsText() ? platform::ParseNumber<double>(o.AsText()) : std::nullopt)
+    return *parsed;
   throw std::invalid_argument(fmt::format("{} is not a number", o.ToString()));
 }
 
@@ -64,10 +65,14 @@ bool IsNumeric(std::string_view str) {
   return match && match->Text() == str;
 }
 
-bool IsNumber(std::string_view strNumber) { return strNumber.find_first_not_of("0123456789") == strNumber.npos; }
+bool IsNumber(std::string_view strNumber) {
+  return strNumber.find_first_not_of("0123456789") == strNumber.npos;
+}
 
 bool CheckIntValue(int32_t value, int32_t index) { return MyTools::CheckIntValue(value, index); }
-int32_t ChangeIntValue(int32_t value, int32_t index) { return MyTools::BinNumberBitValue(value, index, true); }
+int32_t ChangeIntValue(int32_t value, int32_t index) {
+  return MyTools::BinNumberBitValue(value, index, true);
+}
 
 float ClacMyUnit64PercentValue(const LuaTable& value1, const LuaTable& value2) {
   const uint64_t part = MyTools::ConvertMyUnit64ToUnit64(value1);
@@ -85,7 +90,6 @@ int32_t GetSceneID(std::string_view _guid) {
   Debugger::Log("sceneId==={0}", sceneId);
   return sceneId;
 }
-
 
 std::string HashToMD5Hex(std::string_view sourceStr) { return platform::Md5Hex(sourceStr); }
 

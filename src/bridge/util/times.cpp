@@ -41,7 +41,8 @@ int64_t ParseSecondOfDay(std::string_view text) {
       return group < match->groups.size() ? *ParseNumber<int32_t>(match->groups[group].value_or("0")) : 0;
     };
     const bool isDate = (std::chrono::year(part(1)) / part(2) / part(3)).ok();
-    if (isDate && part(4) < 24 && part(5) < 60 && part(6) < 60) return part(4) * kHour + part(5) * 60 + part(6);
+    if (isDate && part(4) < 24 && part(5) < 60 && part(6) < 60)
+      return part(4) * kHour + part(5) * 60 + part(6);
   }
   throw std::invalid_argument(fmt::format("\"{}\" is not a date and time", text));
 }

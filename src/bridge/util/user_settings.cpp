@@ -14,7 +14,9 @@ std::string GetKey(std::string_view key) {
 }
 
 bool HasKey(std::string_view key) { return Store::HasKey(GetKey(key)); }
-int32_t GetInt(std::string_view key, int32_t defaultValue) { return Store::GetInt(GetKey(key), defaultValue); }
+int32_t GetInt(std::string_view key, int32_t defaultValue) {
+  return Store::GetInt(GetKey(key), defaultValue);
+}
 std::string GetString(std::string_view key, std::string_view defaultValue) {
   return Store::GetString(GetKey(key), defaultValue);
 }

@@ -10,7 +10,8 @@ namespace platform::lua {
 namespace {
 
 void NoteMember(BoundClass& bound, const std::string& name) {
-  if (std::ranges::find(bound.memberNames, name) == bound.memberNames.end()) bound.memberNames.push_back(name);
+  if (std::ranges::find(bound.memberNames, name) == bound.memberNames.end())
+    bound.memberNames.push_back(name);
 }
 
 /// Adds the overload and pushes the member's function; answers its place on the stack.
@@ -75,9 +76,10 @@ void Binding::DefineEvent(const char* name, const Callable& add, const Callable&
                           const Callable& replace) {
   Define(Role::Setter, name, replace);
   const Visit lua(*bound_->runtime);
-  lua.CallSupport("defineEvent", {InRegistry{bound_->record}, name, PushOverloaded(lua, *bound_, "add", name, add),
-                                  PushOverloaded(lua, *bound_, "remove", name, remove),
-                                  PushOverloaded(lua, *bound_, "clear", name, replace)});
+  lua.CallSupport("defineEvent",
+                  {InRegistry{bound_->record}, name, PushOverloaded(lua, *bound_, "add", name, add),
+                   PushOverloaded(lua, *bound_, "remove", name, remove),
+                   PushOverloaded(lua, *bound_, "clear", name, replace)});
 }
 
 BoundClass& State::DefineClass(std::string_view name, const stack::NativeType& type,
@@ -94,7 +96,9 @@ BoundClass& State::DefineClass(std::string_view name, const stack::NativeType& t
   return bound;
 }
 
-NamespaceBinder State::Namespace(std::string_view name) { return NamespaceBinder(NamedClass(*runtime_, name)); }
+NamespaceBinder State::Namespace(std::string_view name) {
+  return NamespaceBinder(NamedClass(*runtime_, name));
+}
 
 NamespaceBinder State::ValueType(std::string_view name, const stack::RecordShape& shape) {
   BoundClass& bound = NamedClass(*runtime_, name);

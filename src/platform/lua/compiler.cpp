@@ -21,7 +21,7 @@ class TableSorter {
   void SortAll() {
     if (!dump_.starts_with("\x1bLJ\x02")) throw std::runtime_error("unknown format of Lua byte code");
     position_ = 4;
-    ReadNumber();  // Flags.
+    ReadNumber();        // Flags.
     Skip(ReadNumber());  // The chunk's name.
     while (const size_t size = ReadNumber()) {
       const size_t end = position_ + size;

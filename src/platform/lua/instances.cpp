@@ -112,7 +112,9 @@ bool IsInstance(lua_State* lua, int index, const NativeType& type) {
   return Inherits(box->bound, type) || (object && type.isInstance && type.isInstance(*object));
 }
 
-bool IsBound(lua_State* lua, const std::type_info& type) { return Runtime::Of(lua).FindClass(type) != nullptr; }
+bool IsBound(lua_State* lua, const std::type_info& type) {
+  return Runtime::Of(lua).FindClass(type) != nullptr;
+}
 
 }  // namespace stack
 }  // namespace platform::lua

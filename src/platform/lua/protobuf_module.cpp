@@ -119,7 +119,8 @@ void ReadValue(lua_State* lua, int index, pb::Message& message, const Field* fie
 /// Hands a lambda to one of the stack's table walks.
 template <class Read>
 void Walk(decltype(stack::ReadItems) walk, lua_State* lua, int index, Read read) {
-  walk(lua, index, [](lua_State*, int value, void* reader) { (*static_cast<Read*>(reader))(value); }, &read);
+  walk(
+      lua, index, [](lua_State*, int value, void* reader) { (*static_cast<Read*>(reader))(value); }, &read);
 }
 
 void ReadField(lua_State* lua, int index, pb::Message& message, const Field* field, int nesting) {
@@ -132,7 +133,8 @@ void ReadField(lua_State* lua, int index, pb::Message& message, const Field* fie
     });
   } else if (field->is_repeated()) {
     Walk(stack::ReadItems, lua, index, [&](int item) { ReadValue(lua, item, message, field, nesting); });
-  } else if (const auto* choice = field->real_containing_oneof(); choice && access.HasOneof(message, choice)) {
+  } else if (const auto* choice = field->real_containing_oneof();
+             choice && access.HasOneof(message, choice)) {
     throw Error(fmt::format("more than one field of {} is set", choice->full_name()));
   } else {
     ReadValue(lua, index, message, field, nesting);
@@ -151,7 +153,8 @@ void ReadMessage(lua_State* lua, int index, pb::Message& message, int nesting) {
 
 void CheckComplete(const pb::Message& message) {
   if (message.IsInitialized()) return;
-  throw Error(fmt::format("{} lacks the required {}", message.GetTypeName(), message.InitializationErrorString()));
+  throw Error(
+      fmt::format("{} lacks the required {}", message.GetTypeName(), message.InitializationErrorString()));
 }
 
 /// The message types of one state.

@@ -4,7 +4,9 @@ namespace platform::lua {
 namespace {
 
 std::vector<Handle<Component>> Only(const ComponentClass& wanted, std::vector<Handle<Component>> components) {
-  std::erase_if(components, [&](const Handle<Component>& component) { return !component || !wanted.Includes(*component); });
+  std::erase_if(components, [&](const Handle<Component>& component) {
+    return !component || !wanted.Includes(*component);
+  });
   return components;
 }
 
@@ -14,7 +16,8 @@ std::vector<Handle<Component>> ComponentsOf(const Node& node, const ComponentCla
   return Only(wanted, node.GetAll<Component>());
 }
 
-std::vector<Handle<Component>> ComponentsBelow(const Node& node, const ComponentClass& wanted, Inactive inactive) {
+std::vector<Handle<Component>> ComponentsBelow(const Node& node, const ComponentClass& wanted,
+                                               Inactive inactive) {
   return Only(wanted, node.GetAllInChildren<Component>(inactive));
 }
 

@@ -9,7 +9,8 @@ namespace platform::lua {
 /// In the order they were added.
 std::vector<Handle<Component>> ComponentsOf(const Node& node, const ComponentClass& wanted);
 /// On the node and its descendants, depth first.
-std::vector<Handle<Component>> ComponentsBelow(const Node& node, const ComponentClass& wanted, Inactive inactive);
+std::vector<Handle<Component>> ComponentsBelow(const Node& node, const ComponentClass& wanted,
+                                               Inactive inactive);
 /// On the nearest node that has any, from this one upwards.
 std::vector<Handle<Component>> ComponentsAbove(const Node& node, const ComponentClass& wanted);
 

@@ -22,7 +22,8 @@ void ReadInside(lua_State* lua, int index, int key, stack::Reader read, void* in
   try {
     read(lua, lua_gettop(lua), into);
   } catch (const stack::Mismatch& mismatch) {
-    throw stack::Mismatch(fmt::format("entry {}: {}", Value::At(lua, key).ToString(), mismatch.what()), index);
+    throw stack::Mismatch(fmt::format("entry {}: {}", Value::At(lua, key).ToString(), mismatch.what()),
+                          index);
   }
 }
 

@@ -7,7 +7,8 @@
 namespace platform::lua {
 
 struct Reference::Slot {
-  Slot(lua_State* lua, int index) : runtime(Runtime::Of(lua).shared_from_this()), identity(lua_topointer(lua, index)) {
+  Slot(lua_State* lua, int index)
+      : runtime(Runtime::Of(lua).shared_from_this()), identity(lua_topointer(lua, index)) {
     lua_pushvalue(lua, index);
     reference = luaL_ref(lua, LUA_REGISTRYINDEX);
   }

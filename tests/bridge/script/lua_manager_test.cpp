@@ -1,8 +1,8 @@
 #include "bridge/util/script_calls.h"
 #include "foundation/hub/app_facade.h"
 #include "platform/core/files.h"
-#include "platform/device/paths.h"
 #include "platform/device/device.h"
+#include "platform/device/paths.h"
 #include "resources/settings/app_const.h"
 #include "resources/settings/util_paths.h"
 #include "support/bridge/script_test.h"
@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(DebugMode, ScriptSources, testing::Bool());
 struct NoteRecorder : INoticeResponder {
   NoticeList NotificationList() const override { return Notices({"lua_load_succ"}); }
   void NotifyHandler(Notification&) override {
-    seen = Common::luaManager->Lua()->DoString("return require 'pb' and require 'cjson.safe' and Routine and bound");
+    seen = Common::luaManager->Lua()->DoString(
+        "return require 'pb' and require 'cjson.safe' and Routine and bound");
   }
 
   LuaValue seen;

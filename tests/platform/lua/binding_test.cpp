@@ -57,7 +57,9 @@ class LuaBinding : public EngineTest {
     state.Globals().Set("door", door);
   }
 
-  std::string Text(const std::string& expression) { return state.DoString("return " + expression).ToString(); }
+  std::string Text(const std::string& expression) {
+    return state.DoString("return " + expression).ToString();
+  }
 
   lua::State state;
   Node& node = Node::Create("Front");
@@ -65,7 +67,8 @@ class LuaBinding : public EngineTest {
 };
 
 TEST_F(LuaBinding, ReachesOwnAndInheritedMembers) {
-  state.DoString("door.width = 2; door:Open(3); Door.Open(door, 1); door.enabled = false; door.mood = Door.Mood.ANGRY");
+  state.DoString(
+      "door.width = 2; door:Open(3); Door.Open(door, 1); door.enabled = false; door.mood = Door.Mood.ANGRY");
   EXPECT_EQ(door.width, 6);
   EXPECT_EQ(door.mood, Mood::ANGRY);
   EXPECT_FALSE(door.IsEnabled());
@@ -132,7 +135,8 @@ TEST_F(LuaBinding, OverloadsAreChosenByTheArguments) {
   for (const auto& [arguments, chosen] : cases) {
     EXPECT_EQ(Text(std::string("Tools.Pick(") + arguments + ")"), chosen) << arguments;
   }
-  EXPECT_THAT(ScriptErrorOf(state, "Tools.Pick(1, {})"), HasSubstr("Tools.Pick: argument 2: expected a number"));
+  EXPECT_THAT(ScriptErrorOf(state, "Tools.Pick(1, {})"),
+              HasSubstr("Tools.Pick: argument 2: expected a number"));
 }
 
 TEST_F(LuaBinding, ANamespaceCanBeContinued) {
@@ -191,8 +195,10 @@ TEST_F(LuaBinding, FunctionsServeAsCallbacksAndListeners) {
 
 TEST_F(LuaBinding, NativeCodeCanCallBackFromInsideACoroutine) {
   state.Namespace("Tools").Function("Apply", [](const lua::Function& f, int n) { return f.Call(n); });
-  EXPECT_EQ(Text("coroutine.wrap(function() return Tools.Apply(function(n) return n + 1 end, 1) end)()"), "2");
-  EXPECT_THAT(ScriptErrorOf(state, "local function f(n) return Tools.Apply(f, n) end f(1)"), HasSubstr("too deeply"));
+  EXPECT_EQ(Text("coroutine.wrap(function() return Tools.Apply(function(n) return n + 1 end, 1) end)()"),
+            "2");
+  EXPECT_THAT(ScriptErrorOf(state, "local function f(n) return Tools.Apply(f, n) end f(1)"),
+              HasSubstr("too deeply"));
 }
 
 }  // namespace

@@ -107,9 +107,11 @@ TEST_F(LuaProtobuf, AgreesWithProtocBothWays) {
 }
 
 TEST_F(LuaProtobuf, FillsOnlyTheDefaultsThatTheWireLeavesOut) {
-  EXPECT_TRUE(state.DoString("return same(pb.decode('Team', ''), {size = 0, motto = '', ids = {}})").AsBool());
-  EXPECT_EQ(state.DoString("return pb.decode('game.Hero', pb.encode('game.Hero', {id = 1, job = 'MAGE'})).job"),
-            lua::Value(2));
+  EXPECT_TRUE(
+      state.DoString("return same(pb.decode('Team', ''), {size = 0, motto = '', ids = {}})").AsBool());
+  EXPECT_EQ(
+      state.DoString("return pb.decode('game.Hero', pb.encode('game.Hero', {id = 1, job = 'MAGE'})).job"),
+      lua::Value(2));
 }
 
 TEST_F(LuaProtobuf, BadInputIsAScriptError) {

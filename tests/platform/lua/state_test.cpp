@@ -17,7 +17,9 @@ class LuaState : public EngineTest {
  public:
   LuaState() { loader->AddSearchPath(folder.Path()); }
 
-  std::string Text(const std::string& expression) { return state.DoString("return " + expression).ToString(); }
+  std::string Text(const std::string& expression) {
+    return state.DoString("return " + expression).ToString();
+  }
 
   std::shared_ptr<lua::FileLoader> loader = std::make_shared<lua::FileLoader>();
   lua::State state{loader};
@@ -28,7 +30,8 @@ TEST_F(LuaState, CallsByDottedNameAndLeavesNilArgumentsOut) {
     A = {B = setmetatable({}, {__index = {Join = function(...) return table.concat({...}, ',') end}}), n = 1}
     function Fail() error('broken') end
     setmetatable(_G, {__index = function(_, name) error('no global ' .. name) end}))");
-  EXPECT_EQ(state.Call("A.B.Join", {nullptr, 5, Handle<Node>(), std::optional<int>(), "x"}).ToString(), "5,x");
+  EXPECT_EQ(state.Call("A.B.Join", {nullptr, 5, Handle<Node>(), std::optional<int>(), "x"}).ToString(),
+            "5,x");
   for (const char* missing : {"Nothing", "Nothing.F", "A.n", "A.n.F", "A.B.F", ""}) {
     EXPECT_TRUE(state.Call(missing).IsNil()) << missing;
   }
@@ -40,7 +43,8 @@ TEST_F(LuaState, CallsByDottedNameAndLeavesNilArgumentsOut) {
 
 TEST_F(LuaState, TablesAreReadAndBuilt) {
   const lua::Table unit =
-      state.DoString("return setmetatable({id = 7, attrs = {1, 2}, guid = 1e15}, {__index = {level = 3}})").AsTable();
+      state.DoString("return setmetatable({id = 7, attrs = {1, 2}, guid = 1e15}, {__index = {level = 3}})")
+          .AsTable();
   EXPECT_EQ(unit.Get("id", 0) + unit.Get("level", 0) + unit.Get("absent", 10), 20);
   EXPECT_EQ(unit.Require<std::string>("guid"), "1000000000000000");
   EXPECT_THAT(unit.Require<std::vector<int>>("attrs"), ElementsAre(1, 2));

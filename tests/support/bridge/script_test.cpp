@@ -22,7 +22,8 @@ std::string ScriptHost::Eval(std::string_view expression) const {
 }
 
 void ScriptHost::Spy(std::string_view module) const {
-  const std::function<void(std::string, lua::Rest)> record = [state = &Lua()](std::string call, lua::Rest rest) {
+  const std::function<void(std::string, lua::Rest)> record = [state = &Lua()](std::string call,
+                                                                              lua::Rest rest) {
     for (size_t i = 0; i < rest.values.size(); ++i) call += (i ? ", " : "") + rest.values[i].ToString();
     const LuaTable calls = state->GetTable("SpiedCalls");
     calls.Set(calls.Length() + 1, call + ")");
