@@ -21,7 +21,13 @@ class Camera;
 class NavAgent;
 }  // namespace platform
 
+namespace Battle {
+class TimerManager;
+}
+
 class BattleGroup;
+class CoinExpCreater;
+class Fog;
 class MapConf;
 class RtsCamera;
 class StaticDataModel;
@@ -31,6 +37,7 @@ struct SkillTriggerStaticVO;
 
 /// Receives a unit once it has joined its side.
 using UnitCallBack = std::function<void(FightUnit&)>;
+using UnitInfoList = std::vector<std::shared_ptr<FightUnitInfo>>;
 
 /// The one manager of a battle scene. It takes the scripts' notes, owns the two sides, pushes battle time
 /// down, and is where battle code finds table rows, units and points of the map.
@@ -41,6 +48,7 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   void DeclareFields(Fields& fields) override;
   void OnStarted() override;
   void OnFrameStep() override;
+  /// Takes one fight-start note from the queue.
   void OnLateStep() override;
   void OnDestroyed() override;
   NoticeList NotificationList() const override;
@@ -51,18 +59,34 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   void StartBattle(const std::string& ctrlModule);
   /// Reads the fight table and enters the first game state. A malformed table is logged and starts nothing.
   void StartFSM(const LuaTable& fightTable);
+  /// A side is wiped out. While paused, or outside the fight, that is kept for the next resume.
   void RoundOver(GroupType loser);
+  /// Ends the battle, once.
   void BattleTimeOver(GroupType loser);
   bool IsFirtRound() const { return NatureNode == 0; }
+  /// Refreshes the team of a running idle battle. A malformed table is logged and changes nothing.
+  void UpdateHookFightData(const LuaTable& table);
+  void UseDefenceItem(const LuaTable& table);
 
+  // Time.
+
+  /// Neither asks whether the battle is paused already.
   void PauseGame();
   void ResumeGame();
+  /// With `updateGame` the units follow at once.
   void UpdateGameSpeed(float speed, bool updateGame);
+  /// The camera's walking speed before the game-speed rate.
+  void UpdateDefaultFollowAgentSpeed(float speed);
   /// Battle seconds per frame second; 0 while paused.
   float mGameSpeedRate() const { return IsPause ? 0 : mGameSpeedRateNoPause(); }
   float mGameSpeedRateNoPause() const {
     return (GameSpeed - Common::baseFightSpeed) / Common::baseFightSpeed + 1;
   }
+
+  /// Countdowns in frame time; see Battle::TimerManager.
+  void AddTimerEvent(const std::string& name, int32_t duration, std::function<void(int32_t)> repeatCall,
+                     Action overCall);
+  void RemoveTimerEvent(const std::string& name);
 
   /// Calls that function of the control module with up to three values. A script error is reported and
   /// goes no further, so the rules never stop half-way through a hit. Allocates nothing.
@@ -83,6 +107,9 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
 
   // Sides and units.
 
+  /// Null until a spawn state has made the side.
+  BattleGroup* FindGroup(GroupType side) const;
+  BattleGroup& GetOrAddGroup(GroupType side);
   /// Throws before the side exists.
   BattleGroup& GetGroup(GroupType side) const;
   /// Null, and logged, for a value that is no side.
@@ -102,34 +129,40 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   bool CheckWorldBoss(const FightUnit& unit) const;
   void SaveHeroFightUnit(int32_t slot, FightUnit& unit);
   void PlayPetSkillAnim(int32_t slot);
+  /// Gives the walking agents their avoidance priorities, from 50 up.
   void AddMoveingAgent(Handle<platform::NavAgent> agent);
   /// Nothing for an agent that is not listed, or for none.
   void RemoveMoveingAgent(Handle<platform::NavAgent> agent);
   /// Nothing without a coin spawner.
   void CreateCoin(Vec3 position);
 
-  // Points of the map.
+  // Points of the map. One that the map lacks is logged, and the scene's centre stands in for it.
 
   /// A random index for a summoned unit; one draw.
   int32_t GetEmptyMapIndex(GroupType side, FightUnitJob unitJob) const;
+  PosInfo GetPosInfoFromMapIndex(GroupType side, int32_t mapIndex) const;
   PosInfo GetCameraEffectPosInfo() const;
   PosInfo GetTMSkillAutoCastPos(GroupType side) const;
   PosInfo GetTMSkillAutoCastPosDanti(GroupType side) const;
   PosInfo GetLastDeadUnitPosInfo(GroupType side) const;
   PosInfo GetSkillLastDeadUnitPosInfo(GroupType casterSide, BehaviorType behavior) const;
   Handle<Node> UnitParent(GroupType side) const;
+  Handle<Node> GetSceneCenter() const { return followTarget; }
 
   std::shared_ptr<StaticDataModel> mStaticDataModel;
-  SuperDictionary<GroupType, std::vector<std::shared_ptr<FightUnitInfo>>> unitInfos;
+  /// The records of the fight table: the attackers, and the defenders of every battle node.
+  SuperDictionary<GroupType, UnitInfoList> unitInfos;
   std::map<GroupType, std::shared_ptr<BattleGroup>> battleGroups;
   std::array<Handle<FightUnit>, kHeroSlots> heroUnits;  ///< By job - 1.
 
   std::string LuaCtrlModule;
   int32_t SceneId = 0;
   FightTriggerType TriggerType{};
-  bool IsHook = false;  ///< An idle battle.
+  bool IsHook = false;        ///< An idle battle.
+  float IdleMinInterval = 0;  ///< Seconds between two batches of coins.
   bool isAuto = false;
   bool isPvp = false;
+  bool hookLoseFocus = false;     ///< The idle battle is hidden behind the menus.
   bool hookCameraEnable = false;  ///< The fixed step, and so every death, runs only while it is set.
   std::shared_ptr<const SceneBaseStaticVO> sceneBaseVo;
   std::shared_ptr<const MapConf> mapConf;
@@ -142,8 +175,33 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   /// Advances with battle time.
   Handle<DelayToInvoke> delayTo;
 
-  Handle<platform::Camera> mainCamera;  ///< Authored.
+  Handle<platform::Camera> mainCamera;      ///< Authored.
+  Handle<CoinExpCreater> coin_exp_Creater;  ///< Authored, in an idle scene.
   Handle<RtsCamera> rtsCamera;
+  /// The walk states move the camera with this agent.
+  Handle<platform::NavAgent> followAgent;
+  /// What the camera follows: a child of the agent's node, which shakes are free to move.
   Handle<Node> followTarget;
+  /// `topBarArea` lies in the interface, and is empty when there is none.
   Handle<Node> atkParent, defParent, deathParent, topBarArea, petParent;
+
+ private:
+  void TakeOverCamera();
+  void addBattleParent();
+  void CreateTarget();
+  /// Throws, and then has changed nothing.
+  void InitFightData(const LuaTable& fightTable);
+  void OnStatusNote(const Notification& note);
+  void SetBattleState();
+  void OnHookIdleBoxShow(bool show);
+  void DoShakePause(bool pause);
+  void CheckRoundOverWhenPause();
+  void SendAttackerHpInfo() const;
+  void SortAgents(Handle<platform::NavAgent> agent);
+
+  std::vector<Handle<platform::NavAgent>> moveingAgents_;
+  Handle<Battle::TimerManager> timerManger_;
+  Handle<Fog> fog_;
+  float DefaultFollowAgentSpeed_ = 5;
+  GroupType LoseGroupTyleWhenPause_ = GroupType::NONE;
 };

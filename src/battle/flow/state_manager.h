@@ -1,18 +1,42 @@
 #pragma once
 
-#include "battle/flow/game_state_type.h"
+#include <map>
+#include <memory>
+
+#include "battle/flow/states/game_state.h"
 #include "foundation/singleton.h"
 
 /// The game-state machine of a battle. The battle manager drops the instance with the scene.
-class StateManager : public Singleton<StateManager> {
+class StateManager : public Singleton<StateManager>, public std::enable_shared_from_this<StateManager> {
  public:
-  void ChangeGameStateTo(GameStateType stateType);
+  StateManager();
+
+  /// Exit, enter, and then "UpdateGameState"; nothing for the current state or for NONE. A change asked
+  /// for meanwhile happens at once, so the scripts hear of the inner one first.
+  void ChangeGameStateTo(GameStateType stateType, const StateData& data = {});
+  void EnterDefaultState() { ChangeGameStateTo(GameStateType::SPAWN); }
+  void EnterHookDefaultState() { ChangeGameStateTo(GameStateType::HOOKSPAWN); }
+  void EnterDefenceState() { ChangeGameStateTo(GameStateType::DEFENCESPAWN); }
+  void EnterHookJumpRepeatState() { ChangeGameStateTo(GameStateType::HOOKJUMPREPEAT); }
+
+  // Each goes to the current state, when there is one.
   void Update(float deltaTime);
   void FixedUpdate(float deltaTime);
+  void PauseState();
+  void ResumeState();
+  /// Leaves no current state.
+  void OnDestroy();
 
   /// NONE before the first change.
-  GameStateType currentType() const;
-  bool InFightState() const { return currentType() == GameStateType::FIGHT; }
+  GameStateType currentType() const { return currentType_; }
+  bool StartUp() const { return currentType_ != GameStateType::NONE; }
+  bool InFightState() const { return currentType_ == GameStateType::FIGHT; }
   /// WALK, HOOKWALK or DEFENCEWALK.
   bool InWalkState() const;
+  bool InStateResult() const { return currentType_ == GameStateType::RESULT; }
+
+ private:
+  std::map<GameStateType, std::unique_ptr<IGameState>> gameStates_;
+  IGameState* currentState_ = nullptr;  ///< Null also while a state is being left.
+  GameStateType currentType_ = GameStateType::NONE;
 };
