@@ -18,4 +18,7 @@ void BindAll(lua::State& lua) {
   BindFoundation(lua);
   BindScriptHost(lua);
   BindUtil(lua);
+  BindDevice(lua);
+  BindNetwork(lua);
+  BindPlugins(lua);
 }

@@ -28,3 +28,6 @@ void BindWidgetTweens(lua::State& lua);
 void BindFoundation(lua::State& lua);
 void BindScriptHost(lua::State& lua);
 void BindUtil(lua::State& lua);
+void BindDevice(lua::State& lua);
+void BindNetwork(lua::State& lua);
+void BindPlugins(lua::State& lua);
