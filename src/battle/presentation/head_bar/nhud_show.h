@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/engine_types.h"
+
+class NHUDText;
+
+/// For trying number styles out: a "Start" button that rains numbers on every number area below its node.
+class NHUDShow final : public Component {
+ public:
+  void DeclareFields(Fields& fields) override;
+  void OnCreated() override;
+  void OnFrameStep() override;
+
+  int32_t type = 4;  ///< A HudTextLabelType; authored as "style".
+
+ private:
+  void Rain(Handle<NHUDText> hud) const;
+
+  std::vector<Handle<NHUDText>> huds;
+};
