@@ -1,8 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/engine_types.h"
+
+namespace Battle {
+class EffectVo;
+}
 
 class FightUnit;
 class SkillContext;
@@ -27,5 +32,16 @@ class EffectPlay {
   /// Ends the newest timeline; its `playOver` runs only with `exeCall`.
   void BreakCurrentEffect(bool exeCall);
   void BreakAllEffect(bool exeCall);
+  /// Forgets the timelines without ending them.
   void Clear();
+
+ private:
+  using Timelines = std::vector<std::shared_ptr<Battle::EffectVo>>;
+
+  void RaiseCastTriggers(const SkillContext& skill);
+  std::shared_ptr<Battle::EffectVo> TakeTimeline();
+
+  Handle<FightUnit> unit_;
+  Timelines effectList_;  ///< The newest last.
+  Timelines unused_;
 };

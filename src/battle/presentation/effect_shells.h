@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/engine_types.h"
 
 class FightUnit;
 
-/// An effect is placed as an empty shell, which loads what it shows. All but the first operation do
+/// An effect is placed as an empty shell, which loads what it shows. The operations on a shell do
 /// nothing for a node that is gone or is no shell. `user` holds the loaded bundle.
 namespace EffectShells {
 
@@ -16,6 +17,13 @@ void LoadEffect(Handle<Node> shell, const std::string& effectPath, Handle<Node> 
 /// Puts a material on the unit's whole model until the shell ends.
 void LoadMaterials(Handle<Node> shell, const std::string& effectPath, Handle<Node> user,
                    Handle<FightUnit> unit, float speed);
+/// Ends the effect, after `delay` seconds of frame time, and then destroys the shell.
 void DestroyEffect(Handle<Node> shell, float delay);
+
+/// Loads an effect's template for the battle, and hands it over if the fight is on when it arrives.
+void GetCloneEffectObj(const std::string& path, std::function<void(const std::string&, Node&)> action);
+
+/// A copy of a template of the library at the parent's origin; empty when there is none of that name.
+Handle<Node> AddFromLibrary(Node& parent, const std::string& name);
 
 }  // namespace EffectShells

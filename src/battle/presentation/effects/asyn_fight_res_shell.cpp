@@ -1,0 +1,98 @@
+#include "battle/presentation/effects/asyn_fight_res_shell.h"
+
+#include "battle/presentation/effects/flying_object.h"
+#include "battle/presentation/effects/pao_wu_xian.h"
+#include "battle/presentation/effects/particle_info.h"
+#include "battle/presentation/unit_resource.h"
+#include "battle/rules/unit/fight_unit.h"
+#include "foundation/common.h"
+#include "foundation/my_tools.h"
+#include "platform/core/clock.h"
+#include "platform/render/renderer.h"
+#include "platform/widgets/widget_tools.h"
+#include "resources/loaders/assets_manager.h"
+
+void AsynFightResShell::BeginLoad(Handle<Node> user, const std::string& effectPath, float speed) {
+  if (effectPath.empty()) return;
+  StartLoading(speed);
+  const auto arrive = [self = Handle(this)](Handle<Node> effect) {
+    if (effect && self && self->TakeArrival()) self->ShowEffect(*effect);
+  };
+  Common::res->GetEffectFX(effectPath, arrive, false, user);
+}
+
+void AsynFightResShell::BeginLoadMaterials(Handle<Node> user, const std::string& effectPath,
+                                           Handle<FightUnit> unit, float speed) {
+  if (effectPath.empty()) return;
+  StartLoading(speed);
+  const auto arrive = [self = Handle(this), unit](const std::shared_ptr<platform::Material>& material) {
+    if (material && self && unit && self->TakeArrival()) self->SwapMaterials(*unit, material);
+  };
+  Common::res->GetMaterialFX(effectPath, arrive, false, user);
+}
+
+void AsynFightResShell::StartLoading(float speed) {
+  if (!speed_) speed_ = speed;
+  if (resStage_ != AsynResStage::DESTROY) resStage_ = AsynResStage::LOADING;
+}
+
+bool AsynFightResShell::TakeArrival() {
+  if (!isEnding()) resStage_ = AsynResStage::ACTIVE;
+  return resStage_ != AsynResStage::DESTROYED;
+}
+
+void AsynFightResShell::ShowEffect(const Node& effect) {
+  effect_ = platform::WidgetTools::AddChild(GetNode(), effect);
+  ParticleInfo::SetSpeed(GetNode(), *speed_);
+  CheckPWX();
+}
+
+void AsynFightResShell::CheckPWX() {
+  const auto projectile = GetNode().Get<FlyingObject>();
+  if (projectile && effect_->Get<PaoWuXian>()) projectile->UpdatePWX();
+}
+
+void AsynFightResShell::SwapMaterials(FightUnit& unit, const std::shared_ptr<platform::Material>& material) {
+  target_ = unit;
+  ParticleInfo::SetSpeed(GetNode(), *speed_);
+  if (!unit.unitResource) return;
+
+  UnitResource& model = *unit.unitResource;
+  const bool isFirstSwap = model.materials.empty();
+  for (const auto& renderer : model._render) {
+    if (isFirstSwap)
+      model.materials.push_back(renderer ? renderer->OwnMaterials() : platform::Renderer::Materials());
+    if (renderer)
+      renderer->SetMaterials(platform::Renderer::Materials(renderer->SharedMaterials().size(), material));
+  }
+}
+
+void AsynFightResShell::ReBackMaterials(FightUnit& unit) {
+  if (!unit.unitResource) return;
+  const UnitResource& model = *unit.unitResource;
+  for (size_t i = 0; i < model._render.size() && i < model.materials.size(); ++i) {
+    if (model._render[i]) model._render[i]->SetMaterials(model.materials[i]);
+  }
+}
+
+void AsynFightResShell::DestroyEffect(float delay, Action destroyCallBack) {
+  if (isEnding()) return;
+  resStage_ = AsynResStage::DESTROY;
+  durationDelay_ = delay;
+  time_ = 0;
+  destroyCallBack_ = std::move(destroyCallBack);
+  if (delay == 0) Remove();
+}
+
+void AsynFightResShell::OnFrameStep() {
+  if (resStage_ != AsynResStage::DESTROY) return;
+  time_ += platform::Clock::Delta();
+  if (time_ > durationDelay_) Remove();
+}
+
+void AsynFightResShell::Remove() {
+  resStage_ = AsynResStage::DESTROYED;
+  if (target_) ReBackMaterials(*target_);
+  MyTools::Destroy(effect_);
+  if (const Action callBack = std::exchange(destroyCallBack_, {})) callBack();
+}
