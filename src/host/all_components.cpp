@@ -4,10 +4,12 @@
 #include "foundation/foundation_components.h"
 #include "platform/engine_components.h"
 #include "resources/resource_components.h"
+#include "ui/ui_components.h"
 
 void RegisterAllComponents() {
   platform::RegisterEngineComponents();
   RegisterFoundationComponents();
   RegisterResourceComponents();
   RegisterBridgeComponents();
+  RegisterUiComponents();
 }

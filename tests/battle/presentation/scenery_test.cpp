@@ -8,6 +8,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/renderer.h"
 #include "support/platform/engine_test.h"
+#include "ui/widgets/rotation.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class Scenery : public EngineTest {
   Scenery() {
     platform::RegisterRenderComponents();
     RegisterSceneryComponents();
+    platform::RegisterComponents<Rotation>();
     assets["sheet.png"] = std::make_shared<platform::Texture>(platform::Image(64, 32));
   }
 

@@ -17,14 +17,6 @@ void Rotate::OnFrameStep() {
   GetNode().SetEulerAngles(angle);
 }
 
-void Rotation::DeclareFields(Fields& fields) { fields("angle", angle)("rotationDir", rotationDir); }
-
-void Rotation::OnStarted() {
-  v = Vec3(rotationDir == RotationDir::X, rotationDir == RotationDir::Y, rotationDir == RotationDir::Z);
-}
-
-void Rotation::OnFrameStep() { GetNode().Rotate(v * (angle * Clock::Delta())); }
-
 void SelfRotate::DeclareFields(Fields& fields) { fields("x", x)("y", y)("z", z); }
 
 void SelfRotate::OnFrameStep() { GetNode().Rotate(Vec3(x, y, z) * Clock::Delta()); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/engine_types.h"
-#include "platform/core/enum_names.h"
 
 /// Turns its node to face the main camera, once, when it starts.
 class EffectLookAtCamera : public Component {
@@ -17,22 +16,6 @@ class Rotate : public Component {
 
  private:
   Vec3 angle;
-};
-
-NAMED_ENUM(RotationDir, X, Y, Z);
-
-/// Turns its node about one of the node's own axes.
-class Rotation : public Component {
- public:
-  void DeclareFields(Fields& fields) override;
-  void OnStarted() override;
-  void OnFrameStep() override;
-
-  float angle = -300;  ///< Degrees a second.
-  RotationDir rotationDir = RotationDir::Z;
-
- private:
-  Vec3 v;  ///< Zero for an unknown direction.
 };
 
 /// Turns its node about its own three axes.

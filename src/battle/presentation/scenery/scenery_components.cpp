@@ -10,6 +10,6 @@
 
 void RegisterSceneryComponents() {
   platform::RegisterComponents<EffectDuration, EffectLookAtCamera, Fog, FrameAnimation, test_uv,
-                               QualitySetting, RendererTool, RenderVisble, Rotate, Rotation,
-                               SceneRenderOptimize, SelfRotate>();
+                               QualitySetting, RendererTool, RenderVisble, Rotate, SceneRenderOptimize,
+                               SelfRotate>();
 }

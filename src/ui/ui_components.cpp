@@ -1,0 +1,22 @@
+#include "ui/ui_components.h"
+
+#include "resources/loaders/resource_manager.h"
+#include "ui/pages/page_animation.h"
+#include "ui/pages/page_behaviour.h"
+#include "ui/pages/ui_manager.h"
+#include "ui/sound/audio_manager.h"
+#include "ui/widget_hooks.h"
+#include "ui/widgets/auto_find_widget.h"
+#include "ui/widgets/brenvo_tween_anim.h"
+#include "ui/widgets/process_label_move.h"
+#include "ui/widgets/rotation.h"
+
+using platform::RegisterComponents;
+
+void RegisterUiComponents() {
+  RegisterComponents<Corvane::UIManager, PageBehaviour, PageAnimation, PageAnimator, PageUITweener>();
+  RegisterComponents<AutoFindWidget, BrenvoTweenAnim, ProcessLabelMove, Rotation>();
+
+  InstallWidgetHooks();
+  Corvane::ResourceManager::LoadAllSoundClip = [](Action done) { Common::audio()->LoadAllSoundClip(done); };
+}

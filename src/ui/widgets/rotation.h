@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/engine_types.h"
+#include "platform/core/enum_names.h"
+
+NAMED_ENUM(RotationDir, X, Y, Z);
+
+/// Turns its node about one of the node's own axes.
+class Rotation : public Component {
+ public:
+  void DeclareFields(Fields& fields) override;
+  void OnStarted() override;
+  void OnFrameStep() override;
+
+  float angle = -300;  ///< Degrees a second.
+  RotationDir rotationDir = RotationDir::Z;
+
+ private:
+  Vec3 v;  ///< Zero for an unknown direction.
+};
