@@ -21,4 +21,5 @@ void BindAll(lua::State& lua) {
   BindDevice(lua);
   BindNetwork(lua);
   BindPlugins(lua);
+  BindApp(lua);
 }

@@ -31,3 +31,4 @@ void BindUtil(lua::State& lua);
 void BindDevice(lua::State& lua);
 void BindNetwork(lua::State& lua);
 void BindPlugins(lua::State& lua);
+void BindApp(lua::State& lua);

@@ -1,5 +1,6 @@
 #include "host/all_components.h"
 
+#include "app/app_components.h"
 #include "bridge/bridge_components.h"
 #include "foundation/foundation_components.h"
 #include "platform/engine_components.h"
@@ -12,4 +13,5 @@ void RegisterAllComponents() {
   RegisterResourceComponents();
   RegisterBridgeComponents();
   RegisterUiComponents();
+  RegisterAppComponents();
 }

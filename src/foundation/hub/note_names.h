@@ -105,6 +105,7 @@ inline constexpr char EXTRACT_END[] = "EXTRACT_END";
 inline constexpr char UPDATE_START[] = "UPDATE_START";
 inline constexpr char UPDATE_MESSAGE[] = "UpdateMessage";
 inline constexpr char UPDATE_DOWNLOAD_FLAG[] = "UPDATE_DOWNLOAD_FLAG";
+inline constexpr char UPDATE_DOWNLOAD_CANCEL[] = "UPDATE_DOWNLOAD_CANCEL";
 inline constexpr char UPDATE_DOWNLOADOK_ONEFILE[] = "UPDATE_DOWNLOADOK_ONEFILE";
 inline constexpr char UPDATE_DOWNLOAD[] = "UpdateDownload";
 inline constexpr char UPDATE_DOWNLOAD_FAILED[] = "UpdateDownloadFailed";

@@ -6,6 +6,9 @@ namespace platform {
 
 struct DateTime {
   int year, month, day, hour, minute, second, millisecond;
+
+  /// 1..12.
+  int Hour12() const { return (hour + 11) % 12 + 1; }
 };
 
 /// Frame time, in seconds. It moves only when a frame runs, so equal frames give equal times.

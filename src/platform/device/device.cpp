@@ -109,6 +109,11 @@ bool OpenUrl(std::string_view url) {
   return true;
 }
 
+void OpenStorePage(std::string_view appId) {
+  Log::Info("The store opens " +
+            State().openedUrls.emplace_back("itms-apps:///app/id" + Http::Escape(appId)));
+}
+
 const std::vector<std::string>& OpenedUrls() { return State().openedUrls; }
 
 }  // namespace platform::Device

@@ -76,6 +76,8 @@ void SetFocus(bool focus);
 /// Hands an http or https address to the device's browser, which logs and remembers it. Any other
 /// address is refused with an error line and false.
 bool OpenUrl(std::string_view url);
+/// Shows an app's page in the device's store, which is logged and remembered likewise.
+void OpenStorePage(std::string_view appId);
 /// Oldest first.
 const std::vector<std::string>& OpenedUrls();
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/text/strings.h"
+
 namespace platform {
 namespace {
 
@@ -219,6 +221,8 @@ std::string Escape(std::string_view text) {
   if (!escaped) throw std::length_error("The text is too long to be escaped");
   return escaped.get();
 }
+
+std::string EscapePath(std::string_view path) { return ReplaceAll(Escape(path), "%2F", "/"); }
 
 std::string Unescape(std::string_view text) {
   int length = 0;

@@ -46,6 +46,8 @@ bool IsWebAddress(std::string_view url);
 std::string EncodeForm(const HttpForm& form);
 /// Percent-escapes a query or form value.
 std::string Escape(std::string_view text);
+/// The same for a path, whose slashes stay.
+std::string EscapePath(std::string_view path);
 std::string Unescape(std::string_view text);
 
 }  // namespace Http

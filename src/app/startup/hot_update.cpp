@@ -1,0 +1,179 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "app/startup/data_folder.h"
+#include "app/startup/game_manager.h"
+#include "bridge/net/thread_manager.h"
+#include "bridge/util/device_facts.h"
+#include "foundation/debugger.h"
+#include "foundation/hub/app_facade.h"
+#include "foundation/oper_utils.h"
+#include "platform/core/clock.h"
+#include "platform/device/device.h"
+#include "platform/device/paths.h"
+#include "platform/net/web_request.h"
+#include "resources/settings/app_const.h"
+#include "resources/versions/version_file_manager.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int32_t kStatusOk = 200;
+
+/// Only there to get past caches. The minutes really do stand in the month's place.
+std::string Stamp() {
+  const DateTime now = Clock::LocalTime();
+  return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", now.year, now.minute, now.day, now.Hour12(),
+                     now.minute, now.second);
+}
+
+std::string AddressOf(const std::string& server, const std::string& path, const std::string& query) {
+  return server + AppConst::ServerDircName + "/" + Http::EscapePath(path) + "?v=" + query;
+}
+
+std::shared_ptr<WebRequest> RequestHeader(const std::string& server) {
+  const std::string address = AddressOf(server, VersionFile::kHeaderFile, Stamp());
+  Debugger::LogError("url=" + address);
+  return WebRequest::GetRemote(address);
+}
+
+bool IsSelfCheck(const VersionFile& server) {
+  const std::string& device = Device::Identifier();
+  return AppConst::IsGm || (!device.empty() && server.md5_Str.find(device) != std::string::npos);
+}
+
+/// Adds the answer's entries to the server list; false when it gives none.
+bool ReadFileList(const WebRequest& answer, VersionFile& server) {
+  try {
+    if (answer.Status() == kStatusOk && !answer.IsNetworkError()) {
+      server.InitVersionFile(answer.Body());
+      return true;
+    }
+  } catch (const FormatError& error) {
+    Debugger::LogError(error.what());
+  }
+  Debugger::LogError(answer.IsNetworkError() ? "更新失败！" : "获取服务器资源失败！");
+  return false;
+}
+
+std::vector<VerInfo> ChangedFiles(const VersionFileManager& lists) {
+  std::vector<VerInfo> files = lists.serverVersion->filelist();
+  std::erase_if(files, [&lists](const VerInfo& entry) {
+    return lists.packageVersion->IsMd5Right(entry) || lists.cacheVersion->IsMd5Right(entry);
+  });
+  return files;
+}
+
+}  // namespace
+
+Routine GameManager::OnUpdateResource() {
+  bool mayGoOn = true;
+  try {
+    if (Corvane::Util::NetAvailable()) co_await CheckServer(mayGoOn);
+  } catch (const std::exception& error) {
+    Debugger::LogError("The update is left out: {0}", error.what());
+  }
+  if (mayGoOn) OnResourceInited();
+}
+
+Routine GameManager::CheckServer(bool& mayGoOn) {
+  auto request = RequestHeader(AppConst::md5FileUrl);
+  Announce(CheckStep::kAskServer);
+  co_await request;
+  if (request->IsNetworkError()) {
+    Debugger::LogError("更新失败！1");
+    request = RequestHeader(AppConst::againmd5FileUrl);
+    co_await request;
+    if (request->IsNetworkError()) co_return;
+    AppConst::IsUseBackNet = true;
+  }
+  if (request->Status() != kStatusOk) co_return;
+
+  VersionFileManager& lists = VersionFileManager::Instance();
+  const VersionFile& server = *(lists.serverVersion = VersionFile("", request->Body()));
+  if (lists.packageVersion->version < server.appstore_min_version) {
+    mayGoOn = !NewAndroidVersionUpdateTips(server);
+    co_return;
+  }
+  CheckDeveloperDevice(request->Body());
+  if (IsSelfCheck(server)) {
+    co_await UpdateFiles(Stamp());
+  } else if (server.version > lists.packageVersion->version && server.version > lists.cacheVersion->version) {
+    co_await UpdateFiles(server.version->ToString());
+  }
+}
+
+void GameManager::CheckDeveloperDevice(const std::string& header) {
+  const std::string& device = Device::Identifier();
+  // The lines end at the first empty one, so an empty identifier equals none.
+  if (AppConst::IsGm || std::ranges::count(OperTxtUtils::getTxtListByStr(header), device) > 0) debugOpen();
+  Debugger::LogError("serverVersion.md5_Str==" + VersionFileManager::Instance().serverVersion->md5_Str);
+  Debugger::LogError("SystemInfo.deviceUniqueIdentifier==" + device);
+}
+
+Routine GameManager::UpdateFiles(std::string query) {
+  VersionFileManager& lists = VersionFileManager::Instance();
+  const auto request = WebRequest::GetRemote(AddressOf(AppConst::WebUrl, VersionFile::kListFile, query));
+  co_await request;
+  if (!ReadFileList(*request, *lists.serverVersion)) co_return;
+  const std::vector<VerInfo> files = ChangedFiles(lists);
+  Announce(CheckStep::kDone);
+  if (files.empty()) co_return;
+
+  const TransferPlan plan{VersionFileManager::GetFileTotalSize(files), static_cast<int32_t>(files.size())};
+  co_await AskToDownload(plan);
+  for (const VerInfo& entry : files) {
+    co_await Download(entry, query, DataFolder::HasDigest);
+    lists.cacheVersion->AddOneVerInfo(entry);
+    Common::facade->SendNotification(NotiConst::UPDATE_DOWNLOADOK_ONEFILE, entry);
+  }
+  lists.cacheVersion->version = lists.serverVersion->version;
+  DataFolder::SaveCacheList();
+}
+
+Routine GameManager::AskToDownload(TransferPlan plan) {
+  downloadFiles.clear();
+  failedFiles_.clear();
+  consent_ = Consent::Pending;
+  Common::threadManager = startUpView_->GetOrAdd<ThreadManager>();
+  Common::facade->SendNotification(NotiConst::UPDATE_START, plan);
+  while (consent_ == Consent::Pending) co_await NextFrame{};
+  if (consent_ == Consent::Refused) throw std::runtime_error("the player declined it");
+}
+
+Routine GameManager::Download(VerInfo entry, std::string query, FileCheck isSound) {
+  const std::string beside = DataFolder::PathOf(entry.path) + ".download";
+  std::erase(downloadFiles, beside);
+  Common::facade->SendNotification(NotiConst::UPDATE_MESSAGE, entry);
+  BeginDownload(AddressOf(AppConst::WebUrl, entry.path, query), beside);
+  do {
+    co_await EndOfFrame{};
+  } while (!IsDownOK(beside) && failedFiles_.empty());
+
+  std::error_code error;
+  if (IsDownOK(beside) && isSound(entry, beside)) {
+    std::filesystem::rename(Paths::ToHost(beside), DataFolder::HostPathOf(entry.path), error);
+    if (!error) co_return;
+  }
+  std::filesystem::remove(Paths::ToHost(beside), error);
+  throw std::runtime_error(entry.path + " did not arrive as it is listed");
+}
+
+void GameManager::BeginDownload(const std::string& url, const std::string& file) {
+  Common::threadManager->AddEvent({NotiConst::UPDATE_DOWNLOAD, {url, file}},
+                                  [self = Handle(this)](const NotiData& data) {
+                                    if (self) self->OnThreadCompleted(data);
+                                  });
+}
+
+void GameManager::OnThreadCompleted(const NotiData& data) {
+  const auto* file = std::any_cast<std::string>(&data.evParam);
+  if (file && data.evName == NotiConst::UPDATE_DOWNLOAD) downloadFiles.push_back(*file);
+  if (file && data.evName == NotiConst::UPDATE_DOWNLOAD_FAILED) failedFiles_.push_back(*file);
+}
+
+bool GameManager::IsDownOK(const std::string& file) const {
+  return std::ranges::count(downloadFiles, file) > 0;
+}
