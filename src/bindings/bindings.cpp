@@ -22,4 +22,5 @@ void BindAll(lua::State& lua) {
   BindNetwork(lua);
   BindPlugins(lua);
   BindApp(lua);
+  BindDragItems(lua);
 }

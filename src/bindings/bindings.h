@@ -32,3 +32,4 @@ void BindDevice(lua::State& lua);
 void BindNetwork(lua::State& lua);
 void BindPlugins(lua::State& lua);
 void BindApp(lua::State& lua);
+void BindDragItems(lua::State& lua);

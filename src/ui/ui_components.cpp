@@ -1,6 +1,7 @@
 #include "ui/ui_components.h"
 
 #include "resources/loaders/resource_manager.h"
+#include "ui/drag/ui_drag_item.h"
 #include "ui/pages/page_animation.h"
 #include "ui/pages/page_behaviour.h"
 #include "ui/pages/ui_manager.h"
@@ -16,6 +17,7 @@ using platform::RegisterComponents;
 void RegisterUiComponents() {
   RegisterComponents<Corvane::UIManager, PageBehaviour, PageAnimation, PageAnimator, PageUITweener>();
   RegisterComponents<AutoFindWidget, BrenvoTweenAnim, ProcessLabelMove, Rotation>();
+  RegisterComponents<UIDragItem>();
 
   InstallWidgetHooks();
   Corvane::ResourceManager::LoadAllSoundClip = [](Action done) { Common::audio()->LoadAllSoundClip(done); };

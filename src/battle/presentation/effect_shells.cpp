@@ -3,6 +3,8 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/state_manager.h"
 #include "battle/presentation/effects/asyn_fight_res_shell.h"
+#include "battle/presentation/scenery/effect_duration.h"
+#include "config/static_data_model.h"
 #include "foundation/common.h"
 #include "foundation/debugger.h"
 #include "foundation/my_tools.h"
@@ -32,6 +34,14 @@ void LoadMaterials(Handle<Node> shell, const std::string& effectPath, Handle<Nod
 
 void DestroyEffect(Handle<Node> shell, float delay) {
   if (const auto loader = ShellOf(shell)) loader->DestroyEffect(delay, [shell] { MyTools::Destroy(shell); });
+}
+
+float GetEffectDuration(const StaticDataModel& tables, Handle<Node> effect, const std::string& effectPath,
+                        float defaultSeconds) {
+  const auto& table = tables.effect_duration_Dics;
+  if (const auto listed = table.find(effectPath); listed != table.end()) return listed->second;
+  const Handle<EffectDuration> own = effect ? effect->Get<EffectDuration>() : nullptr;
+  return own ? own->duration : defaultSeconds;
 }
 
 void GetCloneEffectObj(const std::string& path, std::function<void(const std::string&, Node&)> action) {

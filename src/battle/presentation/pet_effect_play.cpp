@@ -14,6 +14,7 @@
 #include "platform/core/numbers.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
+#include "platform/render/camera.h"
 #include "platform/text/strings.h"
 #include "resources/loaders/assets_manager.h"
 

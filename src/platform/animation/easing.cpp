@@ -7,6 +7,8 @@
 namespace platform {
 namespace {
 
+float Cube(float value) { return value * value * value; }
+
 /// A ball that falls onto 1 and bounces three times, each bounce half as long as the one before.
 float Bounce(float t) {
   float x = t * 2.75f;
@@ -32,6 +34,7 @@ float Ease(Easing easing, float progress) {
     case Easing::EaseInOut: return (1 - std::cos(progress * kPi)) / 2;
     case Easing::BounceIn: return 1 - Bounce(1 - progress);
     case Easing::BounceOut: return Bounce(progress);
+    case Easing::EaseInOutCubic: return progress < 0.5f ? 4 * Cube(progress) : 1 - 4 * Cube(1 - progress);
   }
   return progress;
 }

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-NAMED_ENUM(Easing, Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut);
+NAMED_ENUM(Easing, Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut, EaseInOutCubic);
 
 /// Maps progress, clamped to 0..1, to eased progress. Both ends map exactly to themselves.
 float Ease(Easing easing, float progress);

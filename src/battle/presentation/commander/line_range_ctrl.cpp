@@ -58,7 +58,7 @@ void LineRangeTest::OnStarted() {
   AddCube("top", top);
 
   const Vec3 side = frame.Right() * radius * LineRangeCtrl::kHalfWidth;
-  for (const Vec3 corner : {frame.Position() - side, frame.Position() + side, top + side, top - side}) {
+  for (const Vec3& corner : {frame.Position() - side, frame.Position() + side, top + side, top - side}) {
     Debugger::Log("band corner ({0}, {1}, {2})", corner.x, corner.y, corner.z);
   }
 }

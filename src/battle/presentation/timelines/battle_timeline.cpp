@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/camera/camera_presets.h"
+#include "battle/presentation/camera/rts_camera.h"
 #include "battle/presentation/effects/flying_object.h"
 #include "battle/rules/skills/base_skill_context.h"
 #include "battle/rules/unit/fight_unit.h"

@@ -9,7 +9,7 @@
 #include "foundation/debugger.h"
 #include "foundation/my_tools.h"
 #include "platform/audio/audio_source.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/sound/audio_manager.h"
 
 namespace Battle {
 namespace {
