@@ -8,6 +8,7 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_state_type.h"
+#include "config/map/hide_jump.h"
 
 class StateSubHideJump;
 
@@ -61,6 +62,8 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
   void AddJumpToFootman(FightUnit& unit);
   /// What releases the hidden units of that phase, WALK or FIGHT; null once all have landed.
   std::shared_ptr<StateSubHideJump> SubHideJump(GameStateType phase) const;
+  /// The current battle node's groups of hiding places for that phase.
+  HideJumpListInfo::Rounds JumpRounds(GameStateType phase) const;
 
   /// The idle team refresh. It waits until no model of the side is loading, so that it meets every unit.
   void UpdateHookFightData(Team unitInfos);
@@ -103,8 +106,6 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
 
   /// Created and invisible; on neither roster until they land.
   UnitList hideJumpList;
-  /// Of the current battle node; null when it has no hiding places.
-  std::shared_ptr<const HideJumpListInfo> hideJumpListInfo;
   std::map<GameStateType, std::shared_ptr<StateSubHideJump>> subHideJumpstateDics;
   /// Where the last unit died or retired.
   PosInfo LastDeadUnitPos;
@@ -124,8 +125,8 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
   bool PlaceInHiding(FightUnitInfo& info, GameStateType phase) const;
   void InstanceUnit(const std::shared_ptr<FightUnitInfo>& info, const UnitCallBack& callBack);
   void AddFootmanCallBack(FightUnit& unit, bool hide, SpawnType addType);
-  void ResurgeUnit(FightUnit& unit, bool fromJump, UnitCallBack callBack,
-                   const std::shared_ptr<FightUnitInfo>& info);
+  void ResurgeUnit(FightUnit& unit, const std::shared_ptr<FightUnitInfo>& info, Handle<Node> model,
+                   bool fromJump);
   /// Counts the load, and hands over the row's template, which may be missing, if the unit still exists.
   void LoadModel(FightUnit& unit, const FightUnitInfo& info,
                  std::function<void(FightUnit&, Handle<Node>)> onLoaded);
@@ -150,6 +151,7 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
   Roster deaths_;
   UnitList reviving_;
   std::vector<PosInfo> posInfos_;
+  std::shared_ptr<const HideJumpListInfo> hideJumpListInfo_;  ///< Null when the node has no hiding places.
   std::shared_ptr<FightUnitInfo> bossInfo_;
   std::deque<Refresh> waitingRefreshes_;
   int32_t FootmanAdding_ = 0;  ///< The models that are loading.

@@ -31,6 +31,7 @@ class Fog;
 class MapConf;
 class RtsCamera;
 class StaticDataModel;
+struct FightTable;
 struct SceneBaseStaticVO;
 struct SkillBaseStaticVO;
 struct SkillTriggerStaticVO;
@@ -148,6 +149,7 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   PosInfo GetSkillLastDeadUnitPosInfo(GroupType casterSide, BehaviorType behavior) const;
   Handle<Node> UnitParent(GroupType side) const;
   Handle<Node> GetSceneCenter() const { return followTarget; }
+  PosInfo SceneCenterPose() const { return PosInfo(followTarget->Position()); }
 
   std::shared_ptr<StaticDataModel> mStaticDataModel;
   /// The records of the fight table: the attackers, and the defenders of every battle node.
@@ -189,8 +191,11 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   void TakeOverCamera();
   void addBattleParent();
   void CreateTarget();
-  /// Throws, and then has changed nothing.
-  void InitFightData(const LuaTable& fightTable);
+  /// Both throw when the content lacks something that the battle needs, and then have changed nothing.
+  void InitFightData(FightTable fight);
+  void InitMapConf(int32_t sceneId, int32_t lastBattleNode);
+  /// Where that side fights in the current battle node.
+  PosInfo BattlePoint(GroupType side, int32_t mapIndex) const;
   void OnStatusNote(const Notification& note);
   void SetBattleState();
   void OnHookIdleBoxShow(bool show);

@@ -12,8 +12,9 @@ class StateManager : public Singleton<StateManager>, public std::enable_shared_f
   StateManager();
 
   /// Exit, enter, and then "UpdateGameState"; nothing for the current state or for NONE. A change asked
-  /// for meanwhile happens at once, so the scripts hear of the inner one first.
-  void ChangeGameStateTo(GameStateType stateType, const StateData& data = {});
+  /// for meanwhile happens at once, so the scripts hear of the inner one first. Answers whether the state
+  /// was entered.
+  bool ChangeGameStateTo(GameStateType stateType, const StateData& data = {});
   void EnterDefaultState() { ChangeGameStateTo(GameStateType::SPAWN); }
   void EnterHookDefaultState() { ChangeGameStateTo(GameStateType::HOOKSPAWN); }
   void EnterDefenceState() { ChangeGameStateTo(GameStateType::DEFENCESPAWN); }

@@ -6,6 +6,8 @@
 #include "battle/flow/game_state_type.h"
 #include "config/map/pos_info.h"
 
+class BattleGroup;
+
 NAMED_ENUM(EnumPlotType, NONE, BOSSPLOT, PLAYERBORN);
 
 /// What BOSS and PLOT are entered with.
@@ -42,6 +44,8 @@ class IGameState {
   /// Nothing once the state has been left.
   void ChangeTo(GameStateType nextState, const StateData& data = {}) const;
 
+  static BattleGroup& Attackers();
+  static BattleGroup& Defenders();
   /// Ticks the attackers and then the defenders.
   static void UpdateSides(float deltaTime);
   /// These two start and tick the release of the defenders that hide for that phase, when there are any.

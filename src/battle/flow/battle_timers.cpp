@@ -1,0 +1,52 @@
+#include "battle/flow/battle_timers.h"
+
+#include "foundation/common.h"
+
+namespace Battle {
+
+void TimerInfo::Update() {
+  if (duration <= 0) {
+    if (OverCall) OverCall();
+    return;
+  }
+  --duration;
+  if (RepeatCall) RepeatCall(duration);
+}
+
+void TimerManager::AddTimerEvent(const std::string& name, int32_t duration,
+                                 std::function<void(int32_t)> repeatCall, Action overCall) {
+  if (objects_.Count() == 0 && !IsTaskRunning(tick_)) StartTimer(Common::TimerInterval);
+  if (objects_.ContainsKey(name)) return;
+  objects_.Add(name,
+               std::make_shared<TimerInfo>(TimerInfo{duration, std::move(repeatCall), std::move(overCall)}));
+}
+
+void TimerManager::RemoveTimerEvent(const std::string& name) {
+  if (const auto timer = objects_.ValueOrDefault(name)) timer->deleted = true;
+  if (objects_.Count() == 0) StopTimer();
+}
+
+void TimerManager::StopTimerEvent(const std::string& name) {
+  if (const auto timer = objects_.ValueOrDefault(name)) timer->stop = true;
+}
+
+void TimerManager::ResumeTimerEvent(const std::string& name) {
+  if (const auto timer = objects_.ValueOrDefault(name)) timer->stop = false;
+}
+
+void TimerManager::StartTimer(float interval) {
+  StopTimer();
+  tick_ = CallRepeatedly(0, interval, [this] { BattleInvoke(); });
+}
+
+void TimerManager::BattleInvoke() {
+  objects_.NoGCForEach([this](const std::string& name, const std::shared_ptr<TimerInfo>& timer, int32_t) {
+    if (timer->deleted) {
+      objects_.Remove(name);
+    } else if (!timer->stop) {
+      timer->Update();
+    }
+  });
+}
+
+}  // namespace Battle

@@ -1,0 +1,78 @@
+#include "battle/flow/state_manager.h"
+
+#include <utility>
+
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/states/spawn_states.h"
+#include "battle/flow/states/state_fight.h"
+#include "battle/flow/states/state_plot.h"
+#include "battle/flow/states/state_walk.h"
+#include "battle/flow/states/walk_states.h"
+
+namespace {
+
+template <class... State>
+std::map<GameStateType, std::unique_ptr<IGameState>> MakeStates() {
+  std::map<GameStateType, std::unique_ptr<IGameState>> states;
+  const auto add = [&](std::unique_ptr<IGameState> state) {
+    const GameStateType type = state->GetStateType();
+    states[type] = std::move(state);
+  };
+  (add(std::make_unique<State>()), ...);
+  return states;
+}
+
+}  // namespace
+
+StateManager::StateManager()
+    : gameStates_(MakeStates<StateSpawn, StateWalk, StateFight, StatePlot, StateResult, StateBossShow,
+                             StateHookSpawn, StateHookWalk, StateHookJumpRepeat, StateDefenceSpawn,
+                             StateDefenceWalk>()) {}
+
+bool StateManager::ChangeGameStateTo(GameStateType stateType, const StateData& data) {
+  const auto next = gameStates_.find(stateType);
+  if (stateType == currentType_ || next == gameStates_.end()) return false;
+  const auto keepAlive = shared_from_this();
+  const GameStateType previous = currentType_;
+  if (IGameState* leaving = std::exchange(currentState_, nullptr)) {
+    leaving->visit_ = nullptr;
+    leaving->Exit(stateType);
+    // The scripts answered the exit by ending the battle, and that stands.
+    if (currentType_ != previous) return false;
+  }
+  currentType_ = stateType;
+  currentState_ = next->second.get();
+  currentState_->visit_ = std::make_shared<GameStateType>(stateType);
+  currentState_->Enter(previous, data);
+  BattleManager::Instance()->CallLuaMethodFullName("UpdateGameState", platform::EnumName(stateType));
+  return true;
+}
+
+void StateManager::Update(float deltaTime) {
+  if (currentState_) currentState_->Update(deltaTime);
+}
+
+void StateManager::FixedUpdate(float deltaTime) {
+  if (currentState_) currentState_->FixedUpdate(deltaTime);
+}
+
+void StateManager::PauseState() {
+  if (currentState_) currentState_->OnPause();
+}
+
+void StateManager::ResumeState() {
+  if (currentState_) currentState_->OnResume();
+}
+
+void StateManager::OnDestroy() {
+  currentType_ = GameStateType::NONE;
+  if (IGameState* last = std::exchange(currentState_, nullptr)) {
+    last->visit_ = nullptr;
+    last->OnDestroy();
+  }
+}
+
+bool StateManager::InWalkState() const {
+  return currentType_ == GameStateType::WALK || currentType_ == GameStateType::HOOKWALK ||
+         currentType_ == GameStateType::DEFENCEWALK;
+}
