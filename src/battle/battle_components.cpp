@@ -1,5 +1,6 @@
 #include "battle/battle_components.h"
 
+#include "battle/flow/flow_components.h"
 #include "battle/presentation/effect_components.h"
 #include "battle/presentation/scenery/scenery_components.h"
 #include "battle/rules/unit/fight_unit.h"
@@ -7,5 +8,6 @@
 void RegisterBattleComponents() {
   platform::RegisterComponents<FightUnit>();
   RegisterEffectComponents();
+  RegisterFlowComponents();
   RegisterSceneryComponents();
 }

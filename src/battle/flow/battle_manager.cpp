@@ -11,7 +11,7 @@
 #include "battle/flow/idle/coin_exp_creater.h"
 #include "battle/flow/parse_data_info.h"
 #include "battle/flow/state_manager.h"
-#include "battle/presentation/camera/brenvo_shake_anim.h"
+#include "battle/presentation/camera/brenvo_shake.h"
 #include "battle/presentation/camera/follow_helper.h"
 #include "battle/presentation/camera/rts_camera.h"
 #include "battle/presentation/commander/skill_ui_drag_item.h"
@@ -243,8 +243,9 @@ void BattleManager::RemoveTimerEvent(const std::string& name) { timerManger_->Re
 
 void BattleManager::CallLuaMethodFullName(std::string_view func, lua::Argument first, lua::Argument second,
                                           lua::Argument third) const {
-  platform::RunGuarded(
-      *this, [&] { Corvane::Util::CallMethod(LuaCtrlModule, func, lua::Arguments{first, second, third}); });
+  platform::RunGuarded(*this, [&] {
+    Corvane::Util::CallMethod(LuaCtrlModule, func, lua::Arguments{first, second, third});
+  });
 }
 
 void BattleManager::AddMoveingAgent(Handle<platform::NavAgent> agent) {
@@ -263,7 +264,9 @@ void BattleManager::SortAgents(Handle<platform::NavAgent> agent) {
   for (const auto& listed : moveingAgents_) listed->SetPriority(priority++);
 }
 
-void BattleManager::RemoveMoveingAgent(Handle<platform::NavAgent> agent) { std::erase(moveingAgents_, agent); }
+void BattleManager::RemoveMoveingAgent(Handle<platform::NavAgent> agent) {
+  std::erase(moveingAgents_, agent);
+}
 
 void BattleManager::CreateCoin(Vec3 position) {
   if (coin_exp_Creater) coin_exp_Creater->CreateCoin(position);

@@ -12,7 +12,7 @@
 #include "foundation/hub/note_names.h"
 #include "foundation/my_tools.h"
 #include "platform/core/numbers.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/sound/audio_manager.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "bridge/util/script_calls.h"
 #include "config/map/map_conf.h"
 #include "foundation/my_tools.h"
+#include "foundation/spatial_tools.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -20,8 +21,8 @@
 #include "platform/scene/scene.h"
 #include "platform/widgets/events/event_camera.h"
 #include "resources/loaders/assets_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/pages/ui_manager.h"
+#include "ui/sound/audio_manager.h"
 
 namespace {
 
@@ -127,7 +128,9 @@ bool CoinExpCreater::WatchForTap() {
   const auto hit = platform::Physics::Raycast(ray, kTapReach, Common::DefauleLayerMask());
   if (idleEventBox_ && hit && hit->collider->GetNode().Tag() == Common::IdleEventBoxTag) {
     hit->collider->GetNode().SetTag(Common::Untagged);
-    idleEventBoxTime_ = Corvane::Util::PlayAnimatorClip(*idleEventBox_, "patk011");
+    const Handle<platform::Animator> animator = idleEventBox_->Get<platform::Animator>();
+    idleEventBoxTime_ = MyTools::GetClipLength(animator, "patk011");
+    if (idleEventBoxTime_ > 0) animator->PlayFromStart("patk011");
   }
   return true;
 }
@@ -170,6 +173,6 @@ void CoinExpCreater::ShowIdleEventBox() {
 
 void CoinExpCreater::OpenIdleEventBox() {
   MyTools::SetActive(idleEventBox_, false);
-  platform::RunGuarded(
-      *this, [] { Corvane::Util::CallMethodFullName("IdleEventDataParse.IdleBoxOperFormBattle"); });
+  platform::RunGuarded(*this,
+                       [] { Corvane::Util::CallMethodFullName("IdleEventDataParse.IdleBoxOperFormBattle"); });
 }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_group.h"
 #include "battle/presentation/camera/camera_presets.h"
+#include "battle/presentation/camera/rts_camera.h"
 #include "config/map/map_conf.h"
 #include "foundation/action_call_back.h"
 #include "platform/assets/bundle.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/flow/battle_group.h"
-#include "battle/presentation/camera/brenvo_shake_anim.h"
+#include "battle/presentation/camera/brenvo_shake.h"
 #include "battle/presentation/camera/camera_presets.h"
 #include "battle/presentation/camera/rts_camera.h"
 #include "config/map/map_conf.h"
@@ -69,7 +69,8 @@ void StateWalk::MoveCamera(const std::optional<RtsCameraInfo>& preset, MoveType 
 
   setRtsCameraValue(*preset, *battle.rtsCamera, node, false);
   const PosInfo& goal = preset->follow;
-  const float speed = nearest ? goal.speed * glm::distance(node.Position(), goal.position) / *nearest : goal.speed;
+  const float speed =
+      nearest ? goal.speed * glm::distance(node.Position(), goal.position) / *nearest : goal.speed;
   battle.UpdateDefaultFollowAgentSpeed(speed);
   if (const auto shake = node.Get<BrenvoShakeAnim>()) shake->StopShake();
   agent.SetEnabled(true);
