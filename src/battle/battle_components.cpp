@@ -2,6 +2,9 @@
 
 #include "battle/flow/flow_components.h"
 #include "battle/presentation/effect_components.h"
+#include "battle/presentation/camera/camera_components.h"
+#include "battle/presentation/head_bar/head_bar_components.h"
+#include "battle/presentation/models/model_components.h"
 #include "battle/presentation/scenery/scenery_components.h"
 #include "battle/rules/unit/fight_unit.h"
 
@@ -10,4 +13,7 @@ void RegisterBattleComponents() {
   RegisterEffectComponents();
   RegisterFlowComponents();
   RegisterSceneryComponents();
+  RegisterModelComponents();
+  RegisterHeadBarComponents();
+  RegisterCameraComponents();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class DelayToInvoke;
 class FightUnit;
 class UnitChangeResource;
 struct PetPositionStaticVO;
+struct PetStaticVo;
 
 /// The component on every unit model, in battle and on menu pages: its attach points, its tint, its parts
 /// by rank and its pet. Only renderers with the shader Common::ROLE_SHADER take a tint.
@@ -82,16 +84,25 @@ class UnitResource final : public Component {
     Handle<platform::Renderer> renderer;
     Color base;
     Color afterFlash;
+    /// What was last coloured. An effect shell may have set it aside since, and will bring it back.
+    std::shared_ptr<platform::Material> painted;
+
+    void Paint(Color color);
+    void Restore(Color color);
   };
 
-  Handle<Node> PointOf(const std::vector<Handle<Node>>& points, int32_t index) const;
-  Tint* FindTint(const Handle<platform::Renderer>& renderer);
+  /// The renderers of `_render` that take a tint now or have had one, up to the first that is gone.
+  template <class Visit>
+  void ForEachTint(const Visit& visit);
+  void PlaceBattlePet(const Node& model, FightUnit& master, std::shared_ptr<const PetStaticVo> petVo,
+                      const PetPositionStaticVO& posVo);
   void SetRank(const std::string& tag, int32_t rank);
   void TakeMaterials(const UnitChangeResource& change);
   void ShowParts(const std::string& tag, int32_t rank);
 
   std::vector<Tint> tints_;
-  std::map<std::string, bool> change_res_dics;
+  std::set<std::string> change_res_dics;  ///< The changes that have been applied.
+  std::map<std::string, int32_t> wantedRanks_;  ///< By tag; a change that arrives for another is late.
   Handle<DelayToInvoke> delayTo;
   bool IsLock = false;  ///< A flash is running.
   int32_t lastpetId = kNoPet;

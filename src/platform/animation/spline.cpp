@@ -7,8 +7,9 @@
 
 namespace platform {
 
-Spline::Spline(std::vector<Vec3> points) : controls_(std::move(points)) {
-  if (controls_.empty()) throw std::invalid_argument("a spline needs a point");
+void Spline::SetPoints(std::span<const Vec3> points) {
+  if (points.empty()) throw std::invalid_argument("a spline needs a point");
+  controls_.assign(points.begin(), points.end());
   if (controls_.size() == 1) controls_.push_back(controls_.front());
 
   const Vec3 first = controls_.front(), second = controls_[1];

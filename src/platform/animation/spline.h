@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -10,7 +11,9 @@ namespace platform {
 class Spline {
  public:
   /// Throws std::invalid_argument without a point.
-  explicit Spline(std::vector<Vec3> points);
+  explicit Spline(const std::vector<Vec3>& points) { SetPoints(points); }
+  /// Another path in the same memory.
+  void SetPoints(std::span<const Vec3> points);
 
   /// For 0..1 (clamped), each stretch between two points taking an equal share.
   Vec3 PointAt(float share) const;

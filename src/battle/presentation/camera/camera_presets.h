@@ -48,7 +48,7 @@ class CameraTool final : public Component {
 
   Handle<RtsCamera> rts;
   /// An empty slot is passed over.
-  std::vector<std::optional<CameraToolInfo>> CameraInfoList{1};
+  std::vector<std::optional<CameraToolInfo>> CameraInfoList{std::nullopt};
 
  private:
   double StartTime = 0;

@@ -39,10 +39,9 @@ class NHUDText final : public Component {
     Handle<Node> item;
     Handle<NHUDAnimItem> animItem;
     Handle<HudTextItem> hudTextItem;
-    platform::Spline crSpline{{Vec3()}};
+    platform::Spline crSpline{std::vector{Vec3()}};
 
     double MovementStart() const { return time + stay; }
-    bool IsWhole() const;
   };
 
   bool CheckStyle(int32_t fontIndex);

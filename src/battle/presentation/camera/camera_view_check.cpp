@@ -1,0 +1,44 @@
+#include "battle/presentation/camera/camera_view_check.h"
+
+#include <algorithm>
+
+#include "battle/presentation/camera/util_camera.h"
+#include "foundation/common.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace {
+
+constexpr Vec3 kCorners[] = {{-1, 1, -1}, {1, 1, -1}, {-1, -1, -1}, {1, -1, -1},
+                             {-1, 1, 1},  {1, 1, 1},  {-1, -1, 1},  {1, -1, 1}};
+constexpr Color kSeen, kUnseen{1, 0, 0, 1};
+
+bool IsWellInside(float viewport) { return viewport > 0.1f && viewport < 0.9f; }
+
+}  // namespace
+
+void CameraViewCheck::OnStarted() {
+  camera = Corvane::Util::GetMainPlayerCamera();
+  if (camera) camera->cullingMask |= Common::GuideLayerMask();
+  renders = GetNode().Get<platform::Renderer>();
+  const auto boxs = GetNode().Get<platform::BoxCollider>();
+  if (renders) targetSize = renders->WorldBounds().Size();
+  if (boxs) targetSize = boxs->Size();
+  isPause = !camera || !(renders || boxs);
+}
+
+void CameraViewCheck::OnFrameStep() {
+  if (isPause || !camera) return;
+  isCanLook = IsInView();
+  if (renders) renders->OwnMaterial()->SetMainColor(isCanLook ? kSeen : kUnseen);
+}
+
+bool CameraViewCheck::IsInView() const {
+  const auto project = [this](Vec3 corner) {
+    return camera->WorldToViewportPoint(GetNode().Position() + corner * targetSize);
+  };
+  const Vec3 first = project(kCorners[0]);
+  return IsWellInside(first.x) && IsWellInside(first.y) &&
+         std::ranges::any_of(kCorners, [&](Vec3 corner) { return project(corner).z >= 0; });
+}
