@@ -107,9 +107,12 @@ void Node::SetActive(bool active) {
 }
 
 void Node::CatchUp() {
-  std::vector<Component*> affected;
+  // One stack for all calls, nested ones too, so that showing and hiding a node allocates nothing.
+  static auto& affected = *new std::vector<Component*>;
+  const size_t first = affected.size();
   RefreshActivation(affected);
-  for (Component* component : affected) component->CatchUp();
+  for (size_t i = first, end = affected.size(); i < end; ++i) affected[i]->CatchUp();
+  affected.resize(first);
 }
 
 void Node::RefreshActivation(std::vector<Component*>& affected) {
