@@ -100,7 +100,7 @@ def backdrop():
 
     chance = random.Random(7)
     stars = [circle(chance.uniform(2, 98), chance.uniform(2, 75), chance.uniform(0.12, 0.3)) for _ in range(45)]
-    castle = union(box(62, 108, 84, 130), box(60, 101, 65, 130), box(81, 103, 86, 130), box(70, 96, 76, 130),
+    castle = union(box(62, 108, 84, 130), box(60, 100, 65, 130), box(81, 102, 86, 130), box(70, 95, 76, 130),
                    polygon((59, 101), (62.5, 94), (66, 101)), polygon((80, 103), (83.5, 96), (87, 103)),
                    polygon((69, 96), (73, 86), (77, 96)))
     return [(lambda x, y: -1, "0f1430 1b2350 41397a b8607c f7b06a f7b06a f7b06a"),
