@@ -1,6 +1,7 @@
 #include "host/all_components.h"
 
 #include "app/app_components.h"
+#include "battle/battle_components.h"
 #include "bridge/bridge_components.h"
 #include "foundation/foundation_components.h"
 #include "platform/engine_components.h"
@@ -13,5 +14,6 @@ void RegisterAllComponents() {
   RegisterResourceComponents();
   RegisterBridgeComponents();
   RegisterUiComponents();
+  RegisterBattleComponents();
   RegisterAppComponents();
 }
