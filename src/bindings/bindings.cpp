@@ -5,6 +5,7 @@ void BindAll(lua::State& lua) {
   BindScene(lua);
   BindAnimation(lua);
   BindAudio(lua);
+  BindBattleView(lua);
   BindColliders(lua);
   BindRendering(lua);
   BindInput(lua);

@@ -2,19 +2,18 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/head_bar/nhud_text.h"
+#include "battle/presentation/head_bar/world_to_interface.h"
 #include "battle/presentation/unit_resource.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/debugger.h"
 #include "foundation/my_tools.h"
 #include "platform/animation/animator.h"
 #include "platform/core/clock.h"
-#include "platform/render/camera.h"
 #include "platform/widgets/controls/slider.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/tweens/widget_tween.h"
-#include "ui/pages/ui_manager.h"
 
 using platform::AlphaTween;
 
@@ -27,8 +26,6 @@ std::string RawNumbers(const FightUnitInfo& info) {
   const std::string shield = info.ShieldValue() > 0 ? fmt::format("({})", info.ShieldValue()) : "";
   return fmt::format("{}/{}{}[FF0000]<{}>[-]", info.AttrHp(), info.AttrMaxHp(), shield, info.fight_ability);
 }
-
-Handle<platform::Camera> InterfaceCamera() { return Common::uiManager ? Common::uiManager->uiCamera : nullptr; }
 
 }  // namespace
 
@@ -117,15 +114,12 @@ void TopBarManager::HideAll(bool isShow) {
   GetNode().SetActive(isShow);
 }
 
-Vec3 TopBarManager::WorldToUI(Vec3 point) const {
-  const Vec3 shown = InterfaceCamera()->ScreenToWorldPoint(mCamera->WorldToScreenPoint(point));
-  return {shown.x, shown.y, 0};
-}
+std::optional<Vec3> TopBarManager::WorldToUI(Vec3 point) const { return WorldToInterface(mCamera, point); }
 
 void TopBarManager::UpdatePosition() {
   if (!isShowHp || !mUnit) return;
   const Handle<Node> top = mUnit->unitResource ? mUnit->unitResource->topPoint : nullptr;
-  if (top && mCamera && InterfaceCamera()) GetNode().SetPosition(WorldToUI(top->Position()));
+  if (const auto place = top ? WorldToUI(top->Position()) : std::nullopt) GetNode().SetPosition(*place);
   if (IsOfSide(GroupType::DEFENCER) && platform::Clock::Time() - showHpTime >= kDefenderShowSeconds) {
     ShowHpBar(false);
   }

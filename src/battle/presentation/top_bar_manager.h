@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/battle_enums.h"
@@ -53,8 +54,8 @@ class TopBarManager final : public Component {
   /// Clears the numbers, and shows or hides the bar.
   void HideAll(bool isShow);
 
-  /// Where the interface shows what the battle camera shows at that point, at z = 0. Needs both cameras.
-  Vec3 WorldToUI(Vec3 point) const;
+  /// Where the interface shows what the battle camera shows at that point, at z = 0. None without either.
+  std::optional<Vec3> WorldToUI(Vec3 point) const;
 
   // Authored; any may be missing.
   Handle<platform::Slider> main_slider, shield_slider, skill_slider;
