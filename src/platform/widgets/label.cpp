@@ -16,8 +16,12 @@ void Label::SetText(std::string text) {
 }
 
 void Label::SetExtText(std::string text) {
-  if (text == text_) return;
+  if (text != text_) SetRewrittenText(std::move(text), {});
+}
+
+void Label::SetRewrittenText(std::string text, std::vector<size_t> spaceBreaks) {
   text_ = std::move(text);
+  spaceBreaks_ = std::move(spaceBreaks);
   Arrange();
 }
 
@@ -155,7 +159,7 @@ void Label::Arrange() {
     const int32_t fitting = std::max(FloorToInt((Size().y + spacing_.y) / style.LineHeight()), 1);
     style.maxLines = maxLines_ > 0 ? std::min(maxLines_, fitting) : fitting;
   }
-  layout_.Arrange(text_, style);
+  layout_.Arrange(text_, style, spaceBreaks_);
   if (overflow_ == Overflow::ShrinkContent) ShrinkToFit(style);
   printedFontSize_ = style.fontSize;
 
@@ -172,7 +176,7 @@ void Label::ShrinkToFit(TextStyle& style) {
   };
   while (style.fontSize > 1 && !fits()) {
     --style.fontSize;
-    layout_.Arrange(text_, style);
+    layout_.Arrange(text_, style, spaceBreaks_);
   }
 }
 

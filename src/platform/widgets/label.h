@@ -15,7 +15,7 @@ NAMED_ENUM(TextAlignment, Automatic, Left, Center, Right);
 NAMED_ENUM(TextEffect, None, Shadow, Outline);
 
 /// An add-on on a label's node that sees every text set on the label. It stores its output through
-/// Label::SetExtText.
+/// Label::SetExtText or Label::SetRewrittenText.
 class TextRewriter : public Component {
  public:
   virtual void ProcessedText(const std::string& text) = 0;
@@ -36,6 +36,8 @@ class Label : public Widget {
   void SetText(std::string text);
   /// Stores the text without the add-on.
   void SetExtText(std::string text);
+  /// The same, with the byte offsets at which a line may wrap inside a run of spaces: between two pictures.
+  void SetRewrittenText(std::string text, std::vector<size_t> spaceBreaks);
   /// Looks the add-on up. The first SetText does so too.
   Handle<TextRewriter> findUILabelExtension();
   Handle<TextRewriter> Rewriter() const { return rewriter_; }
@@ -55,6 +57,7 @@ class Label : public Widget {
   bool ReadsTags() const { return readsTags_; }
   void SetReadsTags(bool reads);
 
+  const TextLayout& Layout() const { return layout_; }
   Vec2 PrintedSize() const { return layout_.Size(); }
   /// Makes the label's style, at its full font size, the current one, and answers it.
   const TextStyle& PrepareMeasuring() const;
@@ -79,6 +82,7 @@ class Label : public Widget {
   void AppendGlyphs(WidgetShape& shape, Vec2 shift, std::optional<Color> plainColor) const;
 
   std::string text_;
+  std::vector<size_t> spaceBreaks_;
   std::shared_ptr<Font> font_;
   int32_t fontSize_ = 24;
   Vec2 spacing_;

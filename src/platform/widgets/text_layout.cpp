@@ -15,8 +15,7 @@ struct Markup {
   std::vector<Color> colors;
   int link = -1;
 
-  /// False for a text that is no tag.
-  bool Take(std::string_view tag) {
+  void Take(std::string_view tag) {
     if (const std::optional<Color> color = Color::FromHex(tag)) {
       colors.push_back(*color);
     } else if (tag == "-") {
@@ -24,12 +23,9 @@ struct Markup {
     } else if (tag.starts_with("url=")) {
       link = static_cast<int>(links.size());
       links.emplace_back(tag.substr(4));
-    } else if (tag == "/url") {
-      link = -1;
     } else {
-      return false;
+      link = -1;
     }
-    return true;
   }
 };
 
@@ -49,6 +45,11 @@ std::shared_ptr<Font> TextStyle::UsedFont() const { return font ? font : Font::D
 
 float TextStyle::GlyphWidth(char32_t code) const { return UsedFont()->Advance(code, fontSize); }
 
+bool TextStyle::Overflows(float width) const {
+  constexpr float kRoundingSlack = 0.001f;
+  return lineWidth > 0 && width > lineWidth + kRoundingSlack;
+}
+
 TextStyle& CurrentTextStyle() { return PerRun<TextStyle>(); }
 
 Vec2 TextLayout::Measure(std::string_view text) {
@@ -57,8 +58,16 @@ Vec2 TextLayout::Measure(std::string_view text) {
   return layout.Size();
 }
 
-void TextLayout::Arrange(std::string_view text, const TextStyle& style) {
-  Read(text, style);
+size_t TextLayout::TagLength(std::string_view text) {
+  if (!text.starts_with('[')) return 0;
+  const size_t close = text.find_first_of("[]", 1);
+  if (close == text.npos || text[close] != ']') return 0;
+  const std::string_view tag = text.substr(1, close - 1);
+  return tag == "-" || tag == "/url" || tag.starts_with("url=") || Color::FromHex(tag) ? close + 1 : 0;
+}
+
+void TextLayout::Arrange(std::string_view text, const TextStyle& style, std::span<const size_t> spaceBreaks) {
+  Read(text, style, spaceBreaks);
   lineWidths_.clear();
   const auto hasRoom = [&] { return style.maxLines <= 0 || std::ssize(lineWidths_) < style.maxLines; };
 
@@ -85,30 +94,29 @@ void TextLayout::Arrange(std::string_view text, const TextStyle& style) {
            static_cast<float>(lineWidths_.size()) * style.LineHeight() - style.spacing.y};
 }
 
-void TextLayout::Read(std::string_view text, const TextStyle& style) {
+void TextLayout::Read(std::string_view text, const TextStyle& style, std::span<const size_t> spaceBreaks) {
   characters_.clear();
   links_.clear();
   const std::shared_ptr<Font> font = style.UsedFont();
   Markup markup{links_};
   for (size_t at = 0; at < text.size();) {
-    if (style.readsTags && text[at] == '[') {
-      const size_t close = text.find_first_of("[]", at + 1);
-      if (close != text.npos && text[close] == ']' && markup.Take(text.substr(at + 1, close - at - 1))) {
-        at = close + 1;
-        continue;
-      }
+    if (const size_t length = style.readsTags ? TagLength(text.substr(at)) : 0) {
+      markup.Take(text.substr(at + 1, length - 2));
+      at += length;
+      continue;
     }
+    const bool splitsSpaces = std::ranges::binary_search(spaceBreaks, at);
     const char32_t code = Utf8::Next(text, at);
     if (code < ' ' && code != '\n') continue;
     characters_.push_back({.code = code,
                            .width = code == '\n' ? 0 : font->Advance(code, style.fontSize) + style.spacing.x,
                            .color = markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back()),
-                           .link = markup.link});
+                           .link = markup.link,
+ .splitsSpaces = splitsSpaces});
   }
 }
 
 size_t TextLayout::EndOfLine(size_t begin, const TextStyle& style) const {
-  constexpr float kRoundingSlack = 0.001f;
   float x = 0;
   size_t lastBreak = begin;
   for (size_t i = begin; i < characters_.size(); ++i) {
@@ -116,9 +124,9 @@ size_t TextLayout::EndOfLine(size_t begin, const TextStyle& style) const {
     if (character.code == '\n') return i + 1;
     x += character.width;
     if (i == begin || style.lineWidth <= 0) continue;
-    if (MayBreakBetween(characters_[i - 1].code, character.code, style)) lastBreak = i;
+    if (character.splitsSpaces || MayBreakBetween(characters_[i - 1].code, character.code, style)) lastBreak = i;
     const bool hangs = character.code == ' ' && !style.breaksAnywhere;
-    if (x > style.lineWidth + kRoundingSlack && !hangs) return lastBreak > begin ? lastBreak : i;
+    if (style.Overflows(x) && !hangs) return lastBreak > begin ? lastBreak : i;
   }
   return characters_.size();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct TextStyle {
   std::shared_ptr<Font> UsedFont() const;
   /// How far a character moves the pen, without the spacing.
   float GlyphWidth(char32_t code) const;
+  /// Whether a line of that width is too long.
+  bool Overflows(float width) const;
   float LineHeight() const { return static_cast<float>(fontSize) + spacing.y; }
 };
 
@@ -47,12 +50,18 @@ class TextLayout {
     std::optional<Color> color;
     /// An index into Links(), or -1.
     int link;
+    /// A space before which a line may wrap although it follows another.
+    bool splitsSpaces;
   };
 
   /// The printed size of a text in the style of the label that was last laid out or prepared.
   static Vec2 Measure(std::string_view text);
 
-  void Arrange(std::string_view text, const TextStyle& style);
+  /// The length of the tag that the text starts with; 0 when it starts with none.
+  static size_t TagLength(std::string_view text);
+
+  /// `spaceBreaks` are the byte offsets, ascending, at which a run of spaces need not be kept whole.
+  void Arrange(std::string_view text, const TextStyle& style, std::span<const size_t> spaceBreaks = {});
 
   const std::vector<Character>& Characters() const { return characters_; }
   const std::vector<float>& LineWidths() const { return lineWidths_; }
@@ -62,7 +71,7 @@ class TextLayout {
   bool IsCut() const { return isCut_; }
 
  private:
-  void Read(std::string_view text, const TextStyle& style);
+  void Read(std::string_view text, const TextStyle& style, std::span<const size_t> spaceBreaks);
   size_t EndOfLine(size_t begin, const TextStyle& style) const;
 
   std::vector<Character> characters_;

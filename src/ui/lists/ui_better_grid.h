@@ -84,6 +84,9 @@ class UIBetterGrid : public Component {
   void TakeChildren(Order comesBefore);
   void AddMissingItems(Handle<Node> item);
   void FitSizingWidget();
+  void FillFromStart();
+  /// True when the item went to the other end.
+  bool WrapItem(Node& item, int32_t listIndex);
   void ReturnTo(Vec3 panelPosition, Vec2 clipOffset);
   void StopSlideIn();
   /// The unit vector along which the data index grows.

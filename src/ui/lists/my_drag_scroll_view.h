@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/engine_types.h"
+#include "platform/widgets/events/pointer.h"
+
+namespace platform {
+class ScrollView;
+}
+
+/// Hands drags, the wheel and pans on its node's collider to a scroll view, but not the press: a touch
+/// alone does not stop a gliding list.
+class MyDragScrollView : public Component, public platform::PointerHandler {
+ public:
+  /// When none is given it is the one above, which is looked up again after every release and enabling.
+  Handle<platform::ScrollView> scrollView;
+
+  void OnPress(bool pressed) override;
+  void OnDrag(Vec2 delta) override;
+  void OnScroll(float delta) override;
+  void OnPan(Vec2 delta) override;
+  void DeclareFields(Fields& fields) override;
+  void OnEnabled() override;
+  void OnStarted() override { FindScrollView(); }
+
+ private:
+  void FindScrollView();
+  bool Forwards() const { return scrollView && IsLive(); }
+
+  /// The name that older templates use for `scrollView`.
+  Handle<platform::ScrollView> draggablePanel_;
+  /// The view that was found above, as long as nobody has chosen another.
+  Handle<platform::ScrollView> found_;
+};
