@@ -16,6 +16,8 @@ void BindAll(lua::State& lua) {
   BindWidgetControls(lua);
   BindWidgetScrolling(lua);
   BindWidgetTweens(lua);
+  BindGestures(lua);
+  BindLists(lua);
   BindFoundation(lua);
   BindScriptHost(lua);
   BindUtil(lua);

@@ -26,6 +26,8 @@ void BindWidgets(lua::State& lua);
 void BindWidgetControls(lua::State& lua);
 void BindWidgetScrolling(lua::State& lua);
 void BindWidgetTweens(lua::State& lua);
+void BindGestures(lua::State& lua);
+void BindLists(lua::State& lua);
 void BindFoundation(lua::State& lua);
 void BindScriptHost(lua::State& lua);
 void BindUtil(lua::State& lua);

@@ -21,7 +21,8 @@ void PutInto(Handle<DropContainer> container, Node& item) {
 void UIDragDropItemExchange::OnDragDropStart() {
   DragDropItem::OnDragDropStart();
   if (cloneOnDrag) RaiseClone();
-  if (const auto page = GetNode().GetInParents<PageBehaviour>()) page->CallMethodPublic("OnDragDropStart", RealItem());
+  if (const auto page = GetNode().GetInParents<PageBehaviour>())
+    page->CallMethodPublic("OnDragDropStart", Handle<Object>(RealItem()));
 }
 
 void UIDragDropItemExchange::RaiseClone() {
@@ -47,5 +48,5 @@ void UIDragDropItemExchange::OnDragDropRelease(Handle<Node> surface) {
   }
   PutInto(to, *item);
   PutInto(from, *surface);
-  if (page) page->CallMethodPublic("OnDragDropRelease", item, surface);
+  if (page) page->CallMethodPublic("OnDragDropRelease", Handle<Object>(item), Handle<Object>(surface));
 }

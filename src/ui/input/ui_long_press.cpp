@@ -1,10 +1,9 @@
 #include "ui/input/ui_long_press.h"
 
-#include "foundation/common.h"
 #include "platform/core/clock.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/events/event_listener.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/sound/audio_manager.h"
 
 using namespace platform;
 

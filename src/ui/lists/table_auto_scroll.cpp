@@ -1,6 +1,5 @@
 #include "ui/lists/table_auto_scroll.h"
 
-#include "foundation/common.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/scene/fields.h"
@@ -18,7 +17,7 @@ void TableAutoScroll::OnStarted() {
   // The table may start later than this component, and its children are measured now.
   uiTable->Reposition();
   Node& table = uiTable->GetNode();
-  startX_ = -static_cast<float>(Common::uiManager->uiRoot->manualWidth / 2);
+  startX_ = -static_cast<float>(Corvane::UIManager::Instance()->uiRoot->manualWidth / 2);
   table.SetLocalPosition({startX_, 0, 0});
   endX_ = startX_ - table.Child(recoveryIndex).LocalPosition().x;
 }
