@@ -15,10 +15,14 @@ namespace {
 template <InputEvent event>
 void BindInputEvent(lua::ClassBinder<InputManager>& binder) {
   const std::string add = "Add" + platform::EnumName(event), remove = "Remove" + platform::EnumName(event);
-  binder.Function((add + "Listener").c_str(), [](LuaFunction f) { InputManager::Instance().AddHandle(event, f); })
-      .Function((remove + "Listener").c_str(), [](LuaFunction f) { InputManager::Instance().RemoveHandle(event, f); })
+  binder
+      .Function((add + "Listener").c_str(),
+                [](LuaFunction f) { InputManager::Instance().AddHandle(event, f); })
+      .Function((remove + "Listener").c_str(),
+                [](LuaFunction f) { InputManager::Instance().RemoveHandle(event, f); })
       .Method((add + "Handle").c_str(), [](InputManager& input, LuaFunction f) { input.AddHandle(event, f); })
-      .Method((remove + "Handle").c_str(), [](InputManager& input, LuaFunction f) { input.RemoveHandle(event, f); });
+      .Method((remove + "Handle").c_str(),
+              [](InputManager& input, LuaFunction f) { input.RemoveHandle(event, f); });
 }
 
 template <InputEvent... events>
@@ -38,8 +42,8 @@ void BindInputManager(lua::State& lua) {
       .Field("MouseY", &InputManager::MouseY)
       .Field("MulTouchLen", &InputManager::MulTouchLen);
   using enum InputEvent;
-  BindInputEvents<TouchBegin, TouchMove, TouchHold, TouchEnd, Click, MulTouchBegin, MulTouchHold, MulTouchMove,
-                  MulTouchEnd, Scale, TouchDebug, KeyDown, KeyUp, KeyHold>(binder);
+  BindInputEvents<TouchBegin, TouchMove, TouchHold, TouchEnd, Click, MulTouchBegin, MulTouchHold,
+                  MulTouchMove, MulTouchEnd, Scale, TouchDebug, KeyDown, KeyUp, KeyHold>(binder);
 }
 
 void BindPresses(lua::State& lua) {

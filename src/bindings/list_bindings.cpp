@@ -66,5 +66,6 @@ void BindFoldOutRows(lua::State& lua) {
 void BindLists(lua::State& lua) {
   BindRecyclingGrid(lua);
   BindFoldOutRows(lua);
-  lua.Class<UIRightOnChild, platform::ChildSnap>("UIRightOnChild").Method("AutoSetScale", &UIRightOnChild::AutoSetScale);
+  lua.Class<UIRightOnChild, platform::ChildSnap>("UIRightOnChild")
+      .Method("AutoSetScale", &UIRightOnChild::AutoSetScale);
 }

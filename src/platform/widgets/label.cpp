@@ -104,10 +104,12 @@ void Label::AppendGlyphs(WidgetShape& shape, Vec2 shift, std::optional<Color> pl
     const Vec2 origin = LineOrigin(character.line);
     const Vec2 pen = glm::round((origin + Vec2(character.x, -baseline)) / unit) * unit;
     const Vec2 corner = pen + Vec2(glyph.quad.x, glyph.quad.y) * unit;
-    const Rect area{corner.x + shift.x, corner.y + shift.y, glyph.quad.width * unit, glyph.quad.height * unit};
+    const Rect area{corner.x + shift.x, corner.y + shift.y, glyph.quad.width * unit,
+                    glyph.quad.height * unit};
     const auto colorAt = [&](float y) {
       if (plainColor) return *plainColor;
-      return character.color.value_or(OpaqueColor()) * Lerp(gradientTop, gradientBottom, (origin.y - y) / size);
+      return character.color.value_or(OpaqueColor()) *
+             Lerp(gradientTop, gradientBottom, (origin.y - y) / size);
     };
     shape.AddRect(area, glyph.uv, colorAt(corner.y), colorAt(corner.y + area.height));
   }

@@ -108,11 +108,12 @@ void TextLayout::Read(std::string_view text, const TextStyle& style, std::span<c
     const bool splitsSpaces = std::ranges::binary_search(spaceBreaks, at);
     const char32_t code = Utf8::Next(text, at);
     if (code < ' ' && code != '\n') continue;
-    characters_.push_back({.code = code,
-                           .width = code == '\n' ? 0 : font->Advance(code, style.fontSize) + style.spacing.x,
-                           .color = markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back()),
-                           .link = markup.link,
- .splitsSpaces = splitsSpaces});
+    characters_.push_back(
+        {.code = code,
+         .width = code == '\n' ? 0 : font->Advance(code, style.fontSize) + style.spacing.x,
+         .color = markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back()),
+         .link = markup.link,
+         .splitsSpaces = splitsSpaces});
   }
 }
 
@@ -124,7 +125,8 @@ size_t TextLayout::EndOfLine(size_t begin, const TextStyle& style) const {
     if (character.code == '\n') return i + 1;
     x += character.width;
     if (i == begin || style.lineWidth <= 0) continue;
-    if (character.splitsSpaces || MayBreakBetween(characters_[i - 1].code, character.code, style)) lastBreak = i;
+    if (character.splitsSpaces || MayBreakBetween(characters_[i - 1].code, character.code, style))
+      lastBreak = i;
     const bool hangs = character.code == ' ' && !style.breaksAnywhere;
     if (style.Overflows(x) && !hangs) return lastBreak > begin ? lastBreak : i;
   }

@@ -29,7 +29,9 @@ void MyUIDragItem::OnDragStart() {
   SetPanelDepth(GetNode(), SaturateToInt32(int64_t{restingDepth_} + 1));
 }
 
-void MyUIDragItem::OnDrag(Vec2 delta) { OnDragDropMove(Vec3(delta * Root::PixelSizeAdjustmentAt(GetNode()), 0)); }
+void MyUIDragItem::OnDrag(Vec2 delta) {
+  OnDragDropMove(Vec3(delta * Root::PixelSizeAdjustmentAt(GetNode()), 0));
+}
 
 void MyUIDragItem::OnStarted() {
   if (const Handle<Panel> panel = GetNode().Get<Panel>()) restingDepth_ = panel->Depth();
@@ -47,7 +49,9 @@ void MyUIDragItem::OnDragDropStart() {
   node.SetLocalPosition(Vec3(Vec2(node.LocalPosition()), 0));
 }
 
-void MyUIDragItem::OnDragDropMove(Vec3 delta) { GetNode().SetLocalPosition(GetNode().LocalPosition() + delta); }
+void MyUIDragItem::OnDragDropMove(Vec3 delta) {
+  GetNode().SetLocalPosition(GetNode().LocalPosition() + delta);
+}
 
 void MyUIDragItem::changePlace() {
   const Handle<Node> slot = NearbySlot();
@@ -73,7 +77,8 @@ Handle<Node> MyUIDragItem::NearbySlot() const {
 }
 
 void MyUIDragItem::GlideTo(Vec3 place) {
-  PositionTween::Begin(GetNode(), kGlideSeconds, place).onFinished.AddOnce([self = Handle<MyUIDragItem>(this)] {
-    if (self) SetPanelDepth(self->GetNode(), self->restingDepth_);
-  });
+  PositionTween::Begin(GetNode(), kGlideSeconds, place)
+      .onFinished.AddOnce([self = Handle<MyUIDragItem>(this)] {
+        if (self) SetPanelDepth(self->GetNode(), self->restingDepth_);
+      });
 }

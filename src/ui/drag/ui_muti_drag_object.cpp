@@ -177,8 +177,8 @@ void UIMutiDragObject::UpdateBounds() {
 bool UIMutiDragObject::HasMomentum() const { return glm::length(momentum_) >= kRestingMomentum; }
 
 Vec3 UIMutiDragObject::AllowedInWorld(Vec3 move) const {
-  return target->TransformDirection(
-      {movement == DragMovement::Vertical ? 0 : move.x, movement == DragMovement::Horizontal ? 0 : move.y, 0});
+  return target->TransformDirection({movement == DragMovement::Vertical ? 0 : move.x,
+                                     movement == DragMovement::Horizontal ? 0 : move.y, 0});
 }
 
 void UIMutiDragObject::DeclareFields(Fields& fields) {

@@ -62,19 +62,14 @@ void InputManager::FollowTouch(const Touch& touch) {
   MulTouchLen = 1;
   MoveTo(touch.position);
   switch (touch.phase) {
-    case TouchPhase::Began:
-      beginPosition_ = touch.position;
-      return RaiseHere(InputEvent::TouchBegin);
-    case TouchPhase::Moved:
-      return RaiseHere(InputEvent::TouchMove);
-    case TouchPhase::Stationary:
-      return RaiseHere(InputEvent::TouchHold);
+    case TouchPhase::Began: beginPosition_ = touch.position; return RaiseHere(InputEvent::TouchBegin);
+    case TouchPhase::Moved: return RaiseHere(InputEvent::TouchMove);
+    case TouchPhase::Stationary: return RaiseHere(InputEvent::TouchHold);
     case TouchPhase::Ended:
       RaiseHere(InputEvent::TouchEnd);
       if (IsAtBegin()) RaiseHere(InputEvent::Click);
       return;
-    case TouchPhase::Canceled:
-      return;
+    case TouchPhase::Canceled: return;
   }
 }
 

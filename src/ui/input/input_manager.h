@@ -13,8 +13,8 @@ struct Touch;
 }
 
 /// What the scripts can listen to. Nothing raises MulTouchBegin, TouchDebug and the key events.
-NAMED_ENUM(InputEvent, TouchBegin, TouchMove, TouchHold, TouchEnd, Click, MulTouchBegin, MulTouchHold, MulTouchMove,
-           MulTouchEnd, Scale, TouchDebug, KeyDown, KeyUp, KeyHold);
+NAMED_ENUM(InputEvent, TouchBegin, TouchMove, TouchHold, TouchEnd, Click, MulTouchBegin, MulTouchHold,
+           MulTouchMove, MulTouchEnd, Scale, TouchDebug, KeyDown, KeyUp, KeyHold);
 
 /// One of several touches.
 struct MulTouchData {
@@ -53,7 +53,9 @@ class InputManager : public Component {
   bool IsAtBegin() const;
   void Raise(InputEvent event, lua::Arguments arguments = {});
   void RaiseHere(InputEvent event) { Raise(event, {MouseX, MouseY}); }
-  std::shared_ptr<const Listeners>& ListenersOf(InputEvent event) { return listeners_[static_cast<size_t>(event)]; }
+  std::shared_ptr<const Listeners>& ListenersOf(InputEvent event) {
+    return listeners_[static_cast<size_t>(event)];
+  }
 
   /// A list is replaced, never changed, so that an event can walk it without making a copy.
   std::array<std::shared_ptr<const Listeners>, static_cast<size_t>(InputEvent::KeyHold) + 1> listeners_;

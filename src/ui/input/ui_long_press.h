@@ -24,7 +24,8 @@ class UILongPress : public Component, public platform::PointerHandler {
   /// The node's component, added when it has none.
   static UILongPress& Get(Node& node) { return node.GetOrAdd<UILongPress>(); }
   /// Also destroys the node's event listener, whose click would come on top.
-  static void SetOnClickAndLongClick(Node& node, VoidDelegate onClick, BoolDelegate onLongPress, bool longPressLoop);
+  static void SetOnClickAndLongClick(Node& node, VoidDelegate onClick, BoolDelegate onLongPress,
+                                     bool longPressLoop);
 
   /// Holds the long-press calls back; every release unlocks.
   void Lock(bool locked) { isLock_ = locked; }

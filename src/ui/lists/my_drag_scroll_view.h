@@ -16,6 +16,7 @@ class MyDragScrollView : public Component, public platform::PointerHandler {
 
   void OnPress(bool pressed) override;
   void OnDrag(Vec2 delta) override;
+  void OnDragEnd() override;
   void OnScroll(float delta) override;
   void OnPan(Vec2 delta) override;
   void DeclareFields(Fields& fields) override;

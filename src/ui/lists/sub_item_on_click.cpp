@@ -40,7 +40,8 @@ void SubItemOnClick::CloseGaps(ScrollView& view) const {
   const Bounds content = WidgetTools::WidgetBounds(table->GetNode(), view.GetNode());
   const bool sideways = view.CanMoveHorizontally(), upright = view.CanMoveVertically();
   if (view.IsContainsBounds()) {
-    if ((sideways && shown.min.x < content.max.x) || (upright && shown.max.y < content.max.y)) view.ResetPosition();
+    if ((sideways && shown.min.x < content.max.x) || (upright && shown.max.y < content.max.y))
+      view.ResetPosition();
   } else if ((sideways && shown.max.x > content.min.x) || (upright && shown.min.y < content.min.y)) {
     view.ResetLastPosition();
   }

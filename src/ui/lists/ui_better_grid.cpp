@@ -153,8 +153,9 @@ void UIBetterGrid::SortAlphabetically() {
 void UIBetterGrid::TakeChildren(Order comesBefore) {
   if (!FindScrollView()) return;
   mChildren = GetNode().Children();
-  std::ranges::stable_sort(
-      mChildren, [&](const Handle<Node>& a, const Handle<Node>& b) { return comesBefore(*a, *b, Forward()); });
+  std::ranges::stable_sort(mChildren, [&](const Handle<Node>& a, const Handle<Node>& b) {
+    return comesBefore(*a, *b, Forward());
+  });
   ResetChildPositions();
 }
 

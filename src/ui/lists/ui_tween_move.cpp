@@ -45,9 +45,10 @@ void UITweenMove::FlyIn(size_t index, Vec3 start, float overshoot) {
 
 void UITweenMove::Settle(size_t index) {
   Flight& flight = flights_[index];
-  flight.arrival = PositionTween::Begin(*flight.item, returnDuration_, flight.place).onFinished.AddOnce([this] {
-    if (++settled_ == flights_.size()) Finish();
-  });
+  flight.arrival =
+      PositionTween::Begin(*flight.item, returnDuration_, flight.place).onFinished.AddOnce([this] {
+        if (++settled_ == flights_.size()) Finish();
+      });
 }
 
 void UITweenMove::Finish() {

@@ -119,7 +119,8 @@ size_t UILabelExtension::TakeEmoji(std::string_view rest, Writer& writer) {
   const int32_t maxLines = label_->MaxLineCount();
   if (maxLines > 0 && writer.Line() >= maxLines) return Start_Char.size();
 
-  if (writer.Line() == 0 || label_->GetOverflow() != Overflow::ClampContent) PlaceSprite(name, writer.Position());
+  if (writer.Line() == 0 || label_->GetOverflow() != Overflow::ClampContent)
+    PlaceSprite(name, writer.Position());
   writer.WriteBlanks(blanks);
   return name.size();
 }

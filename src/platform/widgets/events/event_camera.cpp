@@ -30,6 +30,8 @@ std::optional<Rank> RankOf(const Node& node, Vec3 point) {
   if (!panel) return Rank();
   if (!panel->IsEnabled() || !panel->Shows(point)) return std::nullopt;
   if (node.GetInParents<Element>()->FinalAlpha() < kInvisibleAlpha) return std::nullopt;
+  // Flattened to a line, as a closed sub-list is, a box would still be hit along that line.
+  if (const Vec3 scale = node.WorldScale(); scale.x == 0 || scale.y == 0) return std::nullopt;
   const Handle<Widget> widget = node.GetInChildren<Widget>();
   return Rank(true, panel->Depth(), panel->Serial(), widget ? widget->Depth() : 0,
               widget ? widget->Serial() : node.Serial());
@@ -38,8 +40,9 @@ std::optional<Rank> RankOf(const Node& node, Vec3 point) {
 Target TargetSeenBy(Camera& camera, LayerMask layers, Vec2 screenPoint) {
   Target best;
   std::optional<Rank> bestRank;
-  for (const RayHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(screenPoint),
-                                               camera.farClip - camera.nearClip, layers & camera.cullingMask)) {
+  for (const RayHit& hit :
+       Physics::RaycastAll(camera.ScreenPointToRay(screenPoint), camera.farClip - camera.nearClip,
+                           layers & camera.cullingMask)) {
     Node& node = hit.collider->GetNode();
     if (const std::optional<Rank> rank = RankOf(node, hit.point); rank > bestRank) {
       best = {node, camera, hit.point};
@@ -54,7 +57,8 @@ Target TargetAt(Vec2 screenPoint) {
   for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
     const Handle<EventCamera> events = (*camera)->GetNode().Get<EventCamera>();
     if (!events || !events->IsLive()) continue;
-    if (const Target target = TargetSeenBy(**camera, events->eventMask, screenPoint); target.node) return target;
+    if (const Target target = TargetSeenBy(**camera, events->eventMask, screenPoint); target.node)
+      return target;
   }
   return {};
 }
@@ -136,8 +140,11 @@ class Dispatcher {
   void Press(int32_t id, Vec2 position) {
     Release(id, false);
     const Target target = Look(position);
-    current = &pointers_.emplace_back(Pointer{
-        .id = id, .position = position, .camera = target.camera, .pressed = target.node, .hovered = target.node});
+    current = &pointers_.emplace_back(Pointer{.id = id,
+                                              .position = position,
+                                              .camera = target.camera,
+                                              .pressed = target.node,
+                                              .hovered = target.node});
     if (!current->IsSideButton()) EventCamera::Select(target.node);
     Deliver(target.node, &PointerHandler::OnPress, true);
     current = nullptr;

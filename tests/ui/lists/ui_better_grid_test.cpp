@@ -1,0 +1,145 @@
+#include "ui/lists/ui_better_grid.h"
+
+#include <fmt/core.h>
+
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scrolling/scroll_view.h"
+#include "support/ui/control_test.h"
+#include "ui/lists/ui_tween_move.h"
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+/// A view of 300 x 300 in the middle of the screen, and cells of 100 x 100.
+class RecyclingGrid : public ControlTest {
+ protected:
+  void Make(std::string_view movement, std::string_view keys = R"("IsShowbar": true, "IsHalfSize": true)") {
+    item = BuildTemplate("item", R"({"components": [{"type": "Widget"}, {"type": "BoxCollider"},
+                                                    {"type": "MyDragScrollView"}]})");
+    Node& node = Show(fmt::format(R"({{"components": [{{"type": "Panel", "clip": [300, 300]}},
+      {{"type": "ScrollView", "movement": "{}"}}], "children": [{{"components": [
+        {{"type": "UIBetterGrid", {}}},
+        {{"type": "PositionTween", "enabled": false, "duration": 0.2, "delay": 0.1}}]}}]}})",
+                                  movement, keys));
+    view = node.Get<ScrollView>();
+    grid = node.GetInChildren<UIBetterGrid>();
+    RunFrames();
+  }
+
+  void Init(int32_t count, bool fromStart = true, bool slideIn = false) {
+    filled.clear();
+    grid->InitGridView(
+        item, [this](Handle<Node> node) { filled.push_back(node->Name()); }, count, fromStart, slideIn);
+    RunFrames();
+  }
+
+  std::string NameAt(float x, float y) const {
+    const Handle<Node> node = EventCamera::Pick(At(x, y));
+    return node ? node->Name() : "nothing";
+  }
+
+  Handle<Node> item;
+  Handle<ScrollView> view;
+  Handle<UIBetterGrid> grid;
+  std::vector<std::string> filled;
+};
+
+TEST_F(RecyclingGrid, MakesNoMoreItemsThanItNeedsAndHidesTheSurplus) {
+  Make("Vertical");
+  Init(3);
+  EXPECT_THAT(filled, ElementsAre("0001", "0002", "0003"));
+  Init(8);
+  EXPECT_EQ(grid->GetNode().ChildCount(), 5);
+  Init(0);
+  EXPECT_THAT(filled, testing::IsEmpty());
+  EXPECT_EQ(grid->GetNode().Tree().size(), 1u);
+  EXPECT_EQ(grid->GetNode().ChildCount(), 5);
+}
+
+TEST_F(RecyclingGrid, DragsRecycleTheItemsUpToTheEndOfTheData) {
+  Make("Vertical");
+  Init(12);
+  filled.clear();
+  finger.Drag(At(0, -100), {0, 200});
+  EXPECT_THAT(filled, ElementsAre("0006"));
+  EXPECT_EQ(grid->GetNode().Find("0006")->LocalPosition(), Vec3(0, -500, 0));
+  EXPECT_FALSE(grid->IsRestrict);
+
+  for (int i = 0; i < 4; ++i) finger.Drag(At(0, -100), {0, 200});
+  RunSeconds(2);
+  EXPECT_EQ(NameAt(0, -140), "0012");
+  EXPECT_THAT(filled, ElementsAre("0006", "0007", "0008", "0009", "0010", "0011", "0012"));
+  EXPECT_TRUE(grid->IsRestrict);
+  EXPECT_EQ(grid->GetNode().ChildCount(), 5);
+}
+
+TEST_F(RecyclingGrid, ShowsAnIndexFromAnywhereAndStopsAtTheEnds) {
+  Make("Horizontal", R"("perCellCount": 2, "cacheCount": 10, "Islua": false)");
+  Init(199);
+  for (const auto& [index, first] : {std::pair(101, "0100"), {20, "0020"}, {198, "0194"}, {-4, "0000"}}) {
+    grid->showItemIndex(index);
+    EXPECT_EQ(NameAt(-140, 0), first) << index;
+  }
+  grid->showItemIndex(198);
+  EXPECT_EQ(NameAt(140, 0), "0198");
+  EXPECT_EQ(NameAt(140, -100), "nothing");
+  EXPECT_EQ(NameAt(40, -100), "0197");
+}
+
+TEST_F(RecyclingGrid, ARefreshKeepsThePlaceAsFarAsTheDataAllows) {
+  Make("Vertical");
+  Init(50);
+  grid->showItemIndex(30);
+  Init(60, false);
+  EXPECT_EQ(NameAt(0, 140), "0031");
+  Init(20, false);
+  EXPECT_EQ(NameAt(0, -140), "0020");
+  Init(2, false);
+  EXPECT_EQ(NameAt(0, 140), "0001");
+}
+
+TEST_F(RecyclingGrid, SurvivesWhatScriptsDoToIt) {
+  Make("Vertical");
+  grid->cacheCount = 9;
+  grid->perCellCount = 0;
+  Init(40);
+  grid->cacheCount = -1;
+  grid->showItemIndex(25);
+  EXPECT_EQ(NameAt(0, 140), "0026");
+
+  grid->InitGridView(
+      item,
+      [this](Handle<Node>) {
+        if (view) view->GetNode().DestroyNow();
+      },
+      40, false, true);
+  RunFrames();
+  EXPECT_FALSE(grid);
+}
+
+TEST_F(RecyclingGrid, EverySlideInEndsWithScrollingBackOn) {
+  Make("Vertical");
+  Init(8, true, true);
+  EXPECT_FALSE(view->IsEnabled());
+  EXPECT_EQ(grid->mChildren[1]->LocalPosition(), Vec3(0, -500, 0));
+  EXPECT_TRUE(RunUntil([&] { return grid->mChildren[1]->LocalPosition().y == -80; }, 1));
+
+  // Each of these but the first also hides items, which cannot fly.
+  for (const int32_t count : {8, 2, 0}) {
+    Init(count, true, true);
+    EXPECT_EQ(view->IsEnabled(), count == 0);
+    ASSERT_TRUE(RunUntil([&] { return view->IsEnabled(); }, 2)) << count;
+    EXPECT_FALSE(grid->GetNode().Get<UITweenMove>());
+    EXPECT_EQ(grid->mChildren[1]->LocalPosition(), Vec3(0, -100, 0));
+  }
+}
+
+TEST(RecyclingGridNames, EndAtTheIndexAfterTheWantedOne) {
+  EXPECT_THAT(UIBetterGrid::GetNameArrs(5, 20, 2), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_THAT(UIBetterGrid::GetNameArrs(5, 20, 10), ElementsAre(7, 8, 9, 10, 11));
+  EXPECT_THAT(UIBetterGrid::GetNameArrs(5, 20, 19), ElementsAre(15, 16, 17, 18, 19));
+}
+
+}  // namespace
