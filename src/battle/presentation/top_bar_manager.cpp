@@ -23,8 +23,9 @@ constexpr float kFadeSeconds = 0.4f;
 constexpr float kDefenderShowSeconds = 1;
 
 std::string RawNumbers(const FightUnitInfo& info) {
-  const std::string shield = info.ShieldValue() > 0 ? fmt::format("({})", info.ShieldValue()) : "";
-  return fmt::format("{}/{}{}[FF0000]<{}>[-]", info.AttrHp(), info.AttrMaxHp(), shield, info.fight_ability);
+  const int64_t hp = info.AttrHp(), maxHp = info.AttrMaxHp(), shield = info.ShieldValue();
+  if (shield <= 0) return fmt::format("{0}/{1}[FF0000]<{2}>[-]", hp, maxHp, info.fight_ability);
+  return fmt::format("{0}/{1}({2})[FF0000]<{3}>[-]", hp, maxHp, shield, info.fight_ability);
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ void UnitResource::SetBattlePetModel(bool isRobot, int32_t heroId, int32_t petId
   const PetRows rows = FindPetRows(isRobot, heroId, petId);
   if (!SetPetPoint_Trans(rows.place.get())) return;
 
-  const auto onLoaded = [self = Handle(this), master, rows](Handle<Node> model) {
+  const auto onLoaded = [self = Handle(this), request = ++petRequests_, master, rows](Handle<Node> model) {
+    if (!model || !self || !self->petPoint || self->petRequests_ != request) return;
     // A master that has been removed meanwhile keeps its shell, but not this model.
-    if (!model || !self || !self->petPoint || !master || master->unitResource != self) return;
+    if (!master || master->unitResource != self) return;
     self->PlaceBattlePet(*model, *master, rows.pet, *rows.place);
   };
   Common::res->GetFightUnit(rows.place->pet, onLoaded, false, BattleManager::Instance()->petParent);

@@ -12,8 +12,10 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "support/battle/skirmish.h"
 #include "support/platform/near.h"
 #include "support/platform/widget_test.h"
+#include "ui/pages/ui_manager.h"
 
 namespace {
 
@@ -293,6 +295,33 @@ TEST_F(BattleCamera, HelpersFitTheScreenAndCopyThePose) {
   EXPECT_FLOAT_EQ(node->Get<platform::Camera>()->FieldOfView(), 30);
   EXPECT_THAT(twin.Position(), IsNear(node->Position()));
   EXPECT_THAT(twin.Forward(), IsNear(node->Forward()));
+}
+
+TEST_F(BattleCamera, DrawsNothingWhileASingleCameraLives) {
+  Start();
+  Common::uiManager = Node::Create("pages").Add<Corvane::UIManager>();
+  Common::uiManager->SetEnabled(false);
+  platform::LayerMask& mask = node->Get<platform::Camera>()->cullingMask;
+  mask = 1;
+  Node& single = Build(R"({"components": [{"type": "SingleCamera"}]})");
+  RunFrames();
+  EXPECT_EQ(mask, 0);
+  single.DestroyNow();
+  EXPECT_EQ(mask, 1);
+}
+
+using ShakeInAFight = Skirmish;
+
+TEST_F(ShakeInAFight, GivesTheAgentBackWhenItRunsOut) {
+  AddAttacker();
+  AddDefender();
+  const auto& agent = Battle().followTarget->Add<platform::NavAgent>();
+  Battle().mainCamera->GetNode().SetTag("MainCamera");
+  Build(R"({"components": [{"type": "BrenvoShakeEvent", "duration": 0.5}]})");
+  RunSeconds(0.4f);
+  EXPECT_FALSE(agent.IsEnabled());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(agent.IsEnabled());
 }
 
 }  // namespace

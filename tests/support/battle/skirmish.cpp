@@ -13,7 +13,6 @@
 #include "platform/scene/layers.h"
 #include "resources/loaders/resource_manager.h"
 #include "support/config/config_builder.h"
-#include "support/resources/packed_content.h"
 
 namespace {
 
@@ -85,11 +84,12 @@ LuaTable UnitTable(lua::State& lua, const UnitSpec& spec, int32_t rowId) {
 
 }  // namespace
 
-Skirmish::Skirmish() {
+Skirmish::Skirmish(ContentFiles content) {
   platform::RegisterEngineComponents();
   RegisterBattleComponents();
   platform::Layers::Define(8, "NoSee");
-  PackContent({{"Assets/GameRes/UnitModel/dummy.template", kModel}});
+  content.emplace("Assets/GameRes/UnitModel/dummy.template", kModel);
+  PackContent(content);
   StartLoaders();
   Common::resourceManager->combinPerfab = BuildTemplate("library", kLibrary).Get<CombinPerfab>();
   InstallMap();

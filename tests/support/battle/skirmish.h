@@ -11,6 +11,7 @@
 #include "config/records/buff_base_static_vo.h"
 #include "config/records/skill_trigger_static_vo.h"
 #include "support/bridge/script_test.h"
+#include "support/resources/packed_content.h"
 
 struct UnitSpec {
   int64_t hp = 1000;
@@ -49,7 +50,8 @@ class Skirmish : public ScriptTest {
   /// Where revived attackers and defenders, and summons without a pose, are put.
   static constexpr Vec3 kAttackerPoint{0, 0, -8}, kDefenderPoint{0, 0, 8};
 
-  Skirmish();
+  /// `content` is packed beside the unit model "dummy".
+  explicit Skirmish(ContentFiles content = {});
 
   // Rows. Each answers the new row's id.
 
