@@ -11,7 +11,8 @@
 
 namespace {
 
-/// For TouchBegin: AddTouchBeginListener, RemoveTouchBeginListener, and the same two with "Handle".
+/// For TouchBegin: AddTouchBeginListener, RemoveTouchBeginListener, the same two with "Handle", and
+/// OnTouchBegin.
 template <InputEvent event>
 void BindInputEvent(lua::ClassBinder<InputManager>& binder) {
   const std::string add = "Add" + platform::EnumName(event), remove = "Remove" + platform::EnumName(event);
@@ -22,7 +23,8 @@ void BindInputEvent(lua::ClassBinder<InputManager>& binder) {
                 [](LuaFunction f) { InputManager::Instance().RemoveHandle(event, f); })
       .Method((add + "Handle").c_str(), [](InputManager& input, LuaFunction f) { input.AddHandle(event, f); })
       .Method((remove + "Handle").c_str(),
-              [](InputManager& input, LuaFunction f) { input.RemoveHandle(event, f); });
+              [](InputManager& input, LuaFunction f) { input.RemoveHandle(event, f); })
+      .Method(("On" + platform::EnumName(event)).c_str(), [](InputManager& input) { input.Raise(event); });
 }
 
 template <InputEvent... events>
@@ -40,7 +42,10 @@ void BindInputManager(lua::State& lua) {
   binder.StaticProperty("Instance", &InputManager::Instance)
       .Field("MouseX", &InputManager::MouseX)
       .Field("MouseY", &InputManager::MouseY)
-      .Field("MulTouchLen", &InputManager::MulTouchLen);
+      .Field("MulTouchLen", &InputManager::MulTouchLen)
+      .Field("curKey", &InputManager::curKey)
+      .Field("curKeys", &InputManager::curKeys)
+      .Field("touchDebugStr", &InputManager::touchDebugStr);
   using enum InputEvent;
   BindInputEvents<TouchBegin, TouchMove, TouchHold, TouchEnd, Click, MulTouchBegin, MulTouchHold,
                   MulTouchMove, MulTouchEnd, Scale, TouchDebug, KeyDown, KeyUp, KeyHold>(binder);

@@ -62,12 +62,12 @@ void InputManager::FollowTouch(const Touch& touch) {
   MulTouchLen = 1;
   MoveTo(touch.position);
   switch (touch.phase) {
-    case TouchPhase::Began: beginPosition_ = touch.position; return RaiseHere(InputEvent::TouchBegin);
-    case TouchPhase::Moved: return RaiseHere(InputEvent::TouchMove);
-    case TouchPhase::Stationary: return RaiseHere(InputEvent::TouchHold);
+    case TouchPhase::Began: beginPosition_ = touch.position; return Raise(InputEvent::TouchBegin);
+    case TouchPhase::Moved: return Raise(InputEvent::TouchMove);
+    case TouchPhase::Stationary: return Raise(InputEvent::TouchHold);
     case TouchPhase::Ended:
-      RaiseHere(InputEvent::TouchEnd);
-      if (IsAtBegin()) RaiseHere(InputEvent::Click);
+      Raise(InputEvent::TouchEnd);
+      if (IsAtBegin()) Raise(InputEvent::Click);
       return;
     case TouchPhase::Canceled: return;
   }
@@ -75,6 +75,7 @@ void InputManager::FollowTouch(const Touch& touch) {
 
 void InputManager::FollowTouches(const std::vector<Touch>& touches) {
   const std::vector<MulTouchData> before = std::exchange(touches_, {});
+  hasSeenSeveral_ = true;
   bool hasMoved = false;
   for (int32_t i = 0; i < std::ssize(touches); ++i) {
     const Touch& touch = touches[i];
@@ -85,27 +86,30 @@ void InputManager::FollowTouches(const std::vector<Touch>& touches) {
   MulTouchLen = static_cast<int32_t>(touches_.size());
   if (MulTouchLen < 2) return;
 
-  Raise(hasMoved ? InputEvent::MulTouchMove : InputEvent::MulTouchHold, {MulTouchLen, touches_});
-  if (!hasMoved || before.size() < 2) return;
-  const float scale = (Spread(touches_) - Spread(before)) / kPinchUnit;
-  if (scale != 0) Raise(InputEvent::Scale, {scale});
+  Raise(hasMoved ? InputEvent::MulTouchMove : InputEvent::MulTouchHold);
+  if (hasMoved && before.size() >= 2) Scale((Spread(touches_) - Spread(before)) / kPinchUnit);
 }
 
 void InputManager::PollMouse() {
   const Vec2 position = Input::PointerPosition();
   if (Input::WasPressed(MouseButton::Left)) {
     MoveTo(beginPosition_ = position);
-    RaiseHere(InputEvent::TouchBegin);
+    Raise(InputEvent::TouchBegin);
   } else if (Input::WasReleased(MouseButton::Left)) {
     MoveTo(position);
-    if (IsAtBegin()) RaiseHere(InputEvent::Click);
-    RaiseHere(InputEvent::TouchEnd);
+    if (IsAtBegin()) Raise(InputEvent::Click);
+    Raise(InputEvent::TouchEnd);
   } else if (Input::IsHeld(MouseButton::Left)) {
     const bool hasMoved = position != Vec2(MouseX, MouseY);
     MoveTo(position);
-    RaiseHere(hasMoved ? InputEvent::TouchMove : InputEvent::TouchHold);
+    Raise(hasMoved ? InputEvent::TouchMove : InputEvent::TouchHold);
   }
-  if (const float wheel = Input::Wheel(); wheel != 0) Raise(InputEvent::Scale, {wheel});
+  if (Input::Wheel() != 0) Scale(Input::Wheel());
+}
+
+void InputManager::Scale(float value) {
+  scaleValue_ = value;
+  Raise(InputEvent::Scale);
 }
 
 void InputManager::MoveTo(Vec2 position) {
@@ -115,7 +119,32 @@ void InputManager::MoveTo(Vec2 position) {
 
 bool InputManager::IsAtBegin() const { return glm::distance(Vec2(MouseX, MouseY), beginPosition_) < 1; }
 
-void InputManager::Raise(InputEvent event, lua::Arguments arguments) {
+void InputManager::Raise(InputEvent event) {
+  switch (event) {
+    case InputEvent::TouchBegin:
+    case InputEvent::TouchMove:
+    case InputEvent::TouchHold:
+    case InputEvent::TouchEnd:
+    case InputEvent::Click: return Call(event, {MouseX, MouseY});
+    case InputEvent::MulTouchBegin:
+    case InputEvent::MulTouchHold:
+    case InputEvent::MulTouchMove:
+      if (hasSeenSeveral_) Call(event, {MulTouchLen, touches_});
+      return;
+    case InputEvent::MulTouchEnd: return Call(event, {});
+    case InputEvent::Scale:
+      if (scaleValue_ != 0) Call(event, {scaleValue_});
+      return;
+    case InputEvent::TouchDebug: return Call(event, {touchDebugStr});
+    case InputEvent::KeyDown:
+    case InputEvent::KeyUp: return Call(event, {curKey});
+    case InputEvent::KeyHold:
+      if (!curKeys.empty()) Call(event, {curKeys});
+      return;
+  }
+}
+
+void InputManager::Call(InputEvent event, lua::Arguments arguments) {
   const std::shared_ptr<const Listeners> listeners = ListenersOf(event);
   if (!listeners) return;
   for (const LuaFunction& listener : *listeners) listener.CallWith(arguments);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bridge/script/lua_types.h"
@@ -12,7 +13,7 @@ namespace platform {
 struct Touch;
 }
 
-/// What the scripts can listen to. Nothing raises MulTouchBegin, TouchDebug and the key events.
+/// What the scripts can listen to. Polling never raises MulTouchBegin, TouchDebug and the key events.
 NAMED_ENUM(InputEvent, TouchBegin, TouchMove, TouchHold, TouchEnd, Click, MulTouchBegin, MulTouchHold,
            MulTouchMove, MulTouchEnd, Scale, TouchDebug, KeyDown, KeyUp, KeyHold);
 
@@ -31,6 +32,10 @@ class InputManager : public Component {
   float MouseX = 0, MouseY = 0;
   /// The touches that were down in the last frame.
   int32_t MulTouchLen = 0;
+  /// What the key and debug events carry when a script raises them.
+  int32_t curKey = 0;
+  std::vector<int32_t> curKeys;
+  std::string touchDebugStr;
 
   /// On the node "InputManager"; both are made when missing.
   static InputManager& Instance();
@@ -39,6 +44,8 @@ class InputManager : public Component {
   void AddHandle(InputEvent event, LuaFunction listener);
   /// Takes back the function's latest registration, if there is one.
   void RemoveHandle(InputEvent event, const LuaFunction& listener);
+  /// Calls the listeners with the stored values; nothing when the event has none to carry yet.
+  void Raise(InputEvent event);
 
   void OnFrameStep() override;
 
@@ -51,8 +58,8 @@ class InputManager : public Component {
   void PollMouse();
   void MoveTo(Vec2 position);
   bool IsAtBegin() const;
-  void Raise(InputEvent event, lua::Arguments arguments = {});
-  void RaiseHere(InputEvent event) { Raise(event, {MouseX, MouseY}); }
+  void Scale(float value);
+  void Call(InputEvent event, lua::Arguments arguments);
   std::shared_ptr<const Listeners>& ListenersOf(InputEvent event) {
     return listeners_[static_cast<size_t>(event)];
   }
@@ -60,6 +67,8 @@ class InputManager : public Component {
   /// A list is replaced, never changed, so that an event can walk it without making a copy.
   std::array<std::shared_ptr<const Listeners>, static_cast<size_t>(InputEvent::KeyHold) + 1> listeners_;
   Vec2 beginPosition_;
+  float scaleValue_ = 0;
   /// Of the last frame that had more than one touch.
   std::vector<MulTouchData> touches_;
+  bool hasSeenSeveral_ = false;
 };
