@@ -1,0 +1,190 @@
+#include "battle/flow/parse_data_info.h"
+#include "campaign.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "ui/pages/ui_manager.h"
+
+namespace {
+
+using enum GameStateType;
+using testing::ElementsAre;
+
+class BattleControl : public Campaign {
+ public:
+  void NextScene() {
+    LeaveScene();
+    TakeCalls();
+    log.clear();
+    EnterScene();
+  }
+};
+
+constexpr char kBoss[] = "DefFightUnitInfos = {Wave({Boss(11)}, {{Jumper(12)}})}";
+constexpr char kBirth[] = "SceneId = BIRTH_PLOT";
+constexpr char kDefence[] = "TriggerType = 10";
+constexpr char kIdle[] = "IsHook = true, DefFightUnitInfos = {Wave({Monster(11)}, {}, {{Jumper(12)}})}";
+
+/// Every state, at its start while its loads are under way, and where it has a delayed change pending.
+const struct Moment {
+  const char* fields;
+  GameStateType state;
+  int frames;
+} kMoments[] = {{kBoss, SPAWN, 0},        {kBoss, BOSS, 30},          {kBoss, PLOT, 0},
+                {kBoss, PLOT, 30},        {kBoss, WALK, 50},          {kBoss, FIGHT, 60},
+                {kBirth, PLOT, 0},        {kBirth, PLOT, 30},         {kDefence, DEFENCESPAWN, 0},
+                {kDefence, DEFENCEWALK, 135}, {kIdle, HOOKSPAWN, 0},  {kIdle, HOOKWALK, 30},
+                {kIdle, HOOKJUMPREPEAT, 0}};
+
+std::string Describe(const Moment& moment) {
+  return fmt::format("{} frames into {} of {}", moment.frames, platform::EnumName(moment.state), moment.fields);
+}
+
+TEST_F(BattleControl, TimeOverEndsTheBattleForGoodInEveryState) {
+  for (const Moment& moment : kMoments) {
+    SCOPED_TRACE(Describe(moment));
+    Start(moment.fields);
+    ASSERT_TRUE(RunUntilState(moment.state));
+    RunFrames(moment.frames);
+    ASSERT_EQ(State(), moment.state);
+    Run("Send('battle_time_over')");
+    RunSeconds(3);
+    EXPECT_THAT(States(), testing::EndsWith(platform::EnumName(moment.state) + " RESULT"));
+    EXPECT_EQ(Calls({"EndRoundFight"}).size(), 1u);
+    EXPECT_TRUE(Battle().mainCamera->IsLive() && Battle().petParent->IsActiveSelf());
+    EXPECT_EQ(Unit(1)->GetNode().Parent(), Battle().atkParent);
+    NextScene();
+  }
+}
+
+TEST_F(BattleControl, TimeOverFromInsideAScriptCallStands) {
+  for (const char* function : {"UpdateBattleNode", "BossWarnShow", "CloseBossWarnShow", "ToggleBossHpBar"}) {
+    SCOPED_TRACE(function);
+    Run(fmt::format("function Ctrl.{}() Send('battle_time_over') end", function));
+    Start(kBoss);
+    ASSERT_TRUE(RunUntilState(RESULT));
+    RunSeconds(3);
+    EXPECT_EQ(State(), RESULT);
+    EXPECT_THAT(Calls({"Report", "EndRoundFight"}), ElementsAre("Report(1)", "EndRoundFight(1, 0)"));
+    Run(fmt::format("Ctrl.{} = nil", function));
+    NextScene();
+  }
+}
+
+TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
+  for (const Moment& moment : kMoments) {
+    SCOPED_TRACE(Describe(moment));
+    Start(moment.fields);
+    ASSERT_TRUE(RunUntilState(moment.state));
+    RunFrames(moment.frames);
+    stage->DestroyNow();
+    TakeCalls();
+    RunSeconds(1.5f);
+    EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+    EXPECT_THAT(platform::Scenes::FindComponents<FightUnit>(platform::Inactive::Include), testing::IsEmpty());
+    EXPECT_EQ(Common::uiManager->Normal_Trans->ChildCount(), 0);
+    EnterScene();
+  }
+  Start();
+  ASSERT_TRUE(RunUntilState(RESULT));
+  EXPECT_EQ(States(), "SPAWN WALK FIGHT RESULT");
+}
+
+TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"fight = nil", "CtrlModule"},
+      {"fight.IdleMinInterval = nil", "\"IdleMinInterval\" must be a number, not nil"},
+      {"fight.IsAuto = 'yes'", "IsAuto"},
+      {"fight.AtkFightUnitInfos = 3", "\"AtkFightUnitInfos\" must be a table, not 3"},
+      {"fight.DefFightUnitInfos[1].middle = nil", "\"DefFightUnitInfos[1].middle\" must be a table"},
+      {"fight.DefFightUnitInfos[1].before = {{Monster(12), Monster(13, {param1 = 'x'})}}",
+       "DefFightUnitInfos[1].before[1][2]: unit [1_13]: \"param1\""},
+      {"fight.AtkFightUnitInfos[1].id = 99", "AtkFightUnitInfos[1]: unit [1_1]: \"id\""},
+      {"fight.SceneId = 99", "the scene table has no row 99"},
+      {"fight.SceneId, fight.IsHook, fight.DefFightUnitInfos[2] = SPARSE, false, Wave{}", "map \"sparse\""},
+  };
+  for (const auto& [damage, message] : kCases) {
+    SCOPED_TRACE(damage);
+    Run(fmt::format("local fight = Fight{{IsHook = true}} {} Send('p_fight_start_fsm', fight)", damage));
+    RunFrames();
+    EXPECT_EQ(Logged(message), 1);
+    EXPECT_EQ(State(), NONE);
+    EXPECT_FALSE(Battle().IsHook || Battle().mapConf);
+  }
+  Start();
+  EXPECT_EQ(State(), SPAWN);
+}
+
+TEST_F(BattleControl, StartNotesAreTakenOneAFrameAndWaitForAScene) {
+  LeaveScene();
+  Run("Send('country_p_fight_init') Send('p_fight_init', 'Ctrl') Send('p_fight_start_fsm', Fight())");
+  RunFrames(5);
+  EnterScene();
+  EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+  RunFrames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("Ctrl.StartFight()"));
+  RunFrames();
+  EXPECT_EQ(State(), SPAWN);
+  EXPECT_TRUE(ParseDataInfo::Instance()->battleNofiys.empty());
+}
+
+TEST_F(BattleControl, ABattleThatWasEndedBeforeItBeganCanStillStart) {
+  Run("Send('battle_god_skill_cast', '1_1') Send('use_defence_item', {behaviorType = 1, buffIds = {2}})");
+  Run("Send('battle_pause') Send('battle_resume') Send('battle_time_over')");
+  Start();
+  EXPECT_TRUE(RunUntilState(FIGHT));
+}
+
+TEST_F(BattleControl, SpeedAndPauseRuleBattleTime) {
+  Start();
+  ASSERT_TRUE(RunUntil([] { return Unit(1) && IsOnField(1); }));
+  Run("Send('battle_change_game_speed', '2') Send('battle_change_game_speed', 'fast')");
+  EXPECT_NEAR(FramesUntilState(WALK), 45, 2);
+  RunFrames(10);
+  EXPECT_FLOAT_EQ(Unit(1)->navAgent->Speed(), 10);
+
+  Run("Corvane.Util.BattleDelayToInvokeDo(Ctrl.Due, 0.5) Send('battle_pause')");
+  Run("Send('battle_change_game_speed', 3)");
+  const Vec3 unit = Unit(1)->GetNode().Position(), camera = Battle().followTarget->Position();
+  RunSeconds(2);
+  EXPECT_EQ(Unit(1)->GetNode().Position(), unit);
+  EXPECT_EQ(Battle().followTarget->Position(), camera);
+  EXPECT_THAT(Calls({"Due"}), testing::IsEmpty());
+
+  Run("Send('battle_resume')");
+  EXPECT_FLOAT_EQ(Battle().followAgent->Speed(), 15);
+  RunFrames(12);
+  EXPECT_THAT(Calls({"Due"}), ElementsAre("Due()"));
+}
+
+TEST_F(BattleControl, DeathsGoOnInAPauseAndAWipeOutWaitsForTheResume) {
+  Start("DefFightUnitInfos = {Wave{Dummy(11)}, Wave{Dummy(21)}}");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  Kill(11);
+  Run("Send('battle_pause')");
+  RunSeconds(2);
+  Side(GroupType::DEFENCER).CheckRoundOver();
+  EXPECT_EQ(State(), FIGHT);
+  Run("Send('battle_resume') Send('battle_resume')");
+  EXPECT_EQ(State(), SPAWN);
+  EXPECT_EQ(Battle().BattleNode, 1);
+}
+
+TEST_F(BattleControl, AScriptErrorIsReportedAndTheBattleGoesOn) {
+  Run("function Ctrl.UpdateBattleNode() error('oops') end");
+  Start("TriggerType = 11");
+  EXPECT_THAT(TakeUnhandled(), ElementsAre(testing::HasSubstr("oops")));
+  ASSERT_TRUE(RunUntilState(RESULT));
+  EXPECT_EQ(Logged("战斗类型[11]未添加!"), 1);
+  EXPECT_THAT(Calls({"Report", "EndRoundFight"}), ElementsAre("EndRoundFight(2, 11)"));
+}
+
+TEST_F(BattleControl, ASceneWithoutItsCameraSaysSoOnce) {
+  LeaveScene();
+  Build(R"({"components": [{"type": "BattleManager"}]})");
+  Start();
+  Run("Send('battle_pause')");
+  EXPECT_THAT(TakeUnhandled(), ElementsAre(testing::HasSubstr("mainCamera")));
+}
+
+}  // namespace
