@@ -6,6 +6,7 @@ void BindAll(lua::State& lua) {
   BindAnimation(lua);
   BindAudio(lua);
   BindBattleView(lua);
+  BindBattleFlow(lua);
   BindColliders(lua);
   BindRendering(lua);
   BindInput(lua);

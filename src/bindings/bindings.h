@@ -16,6 +16,7 @@ void BindScene(lua::State& lua);
 void BindAnimation(lua::State& lua);
 void BindAudio(lua::State& lua);
 void BindBattleView(lua::State& lua);
+void BindBattleFlow(lua::State& lua);
 void BindColliders(lua::State& lua);
 void BindRendering(lua::State& lua);
 void BindInput(lua::State& lua);

@@ -30,14 +30,23 @@ const struct Moment {
   const char* fields;
   GameStateType state;
   int frames;
-} kMoments[] = {{kBoss, SPAWN, 0},        {kBoss, BOSS, 30},          {kBoss, PLOT, 0},
-                {kBoss, PLOT, 30},        {kBoss, WALK, 50},          {kBoss, FIGHT, 60},
-                {kBirth, PLOT, 0},        {kBirth, PLOT, 30},         {kDefence, DEFENCESPAWN, 0},
-                {kDefence, DEFENCEWALK, 135}, {kIdle, HOOKSPAWN, 0},  {kIdle, HOOKWALK, 30},
+} kMoments[] = {{kBoss, SPAWN, 0},
+                {kBoss, BOSS, 30},
+                {kBoss, PLOT, 0},
+                {kBoss, PLOT, 30},
+                {kBoss, WALK, 50},
+                {kBoss, FIGHT, 60},
+                {kBirth, PLOT, 0},
+                {kBirth, PLOT, 30},
+                {kDefence, DEFENCESPAWN, 0},
+                {kDefence, DEFENCEWALK, 135},
+                {kIdle, HOOKSPAWN, 0},
+                {kIdle, HOOKWALK, 30},
                 {kIdle, HOOKJUMPREPEAT, 0}};
 
 std::string Describe(const Moment& moment) {
-  return fmt::format("{} frames into {} of {}", moment.frames, platform::EnumName(moment.state), moment.fields);
+  return fmt::format("{} frames into {} of {}", moment.frames, platform::EnumName(moment.state),
+                     moment.fields);
 }
 
 TEST_F(BattleControl, TimeOverEndsTheBattleForGoodInEveryState) {
@@ -92,7 +101,8 @@ TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
 
 TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"fight = nil", "CtrlModule"},
+      {"fight = nil", "expected a table"},
+      {"fight.CtrlModule = nil", "CtrlModule"},
       {"fight.IdleMinInterval = nil", "\"IdleMinInterval\" must be a number, not nil"},
       {"fight.IsAuto = 'yes'", "IsAuto"},
       {"fight.AtkFightUnitInfos = 3", "\"AtkFightUnitInfos\" must be a table, not 3"},

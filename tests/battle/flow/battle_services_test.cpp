@@ -60,11 +60,13 @@ TEST_F(BattleServices, ATimerCountsDownInFrameTimeAndThenEndsAtEveryTick) {
 
 TEST_F(BattleServices, HidingPlacesAreLaidOutOnAGrid) {
   const auto layOut = [&](std::string_view name, float step) -> HideAndJump& {
-    Node& round = Build(fmt::format(R"({{"name": "round", "components": [{{"type": "HideAndJump"}}], "children": [
+    Node& round =
+        Build(fmt::format(R"({{"name": "round", "components": [{{"type": "HideAndJump"}}], "children": [
       {{"name": "{0}", "components": [{{"type": "DropFanWei", "buchang": {1}}}],
         "children": [{{"name": "start"}}, {{"name": "end", "position": [4, 0, 4]}}]}},
-      {{"name": "place", "components": [{{"type": "DropItem", "fanwei_trans": "../{0}", "sga": "/Battle/grass"}}]}}]}})",
-                                    name, step));
+      {{"name": "grass", "components": [{{"type": "ShakeGrassAnim"}}]}},
+      {{"name": "place", "components": [{{"type": "DropItem", "fanwei_trans": "../{0}", "sga": "../grass"}}]}}]}})",
+                          name, step));
     RunSeconds(0.2f);
     return *round.Get<HideAndJump>();
   };
@@ -74,7 +76,7 @@ TEST_F(BattleServices, HidingPlacesAreLaidOutOnAGrid) {
   EXPECT_THAT(round.BUCHANG_LIST(), ElementsAre("0.25"));
   const Handle<DropItem> place = round.GetNode().GetInChildren<DropItem>();
   EXPECT_EQ(place->Get_fanwei_index(), 0);
-  EXPECT_EQ(place->save_sga_path(), "Battle/grass");
+  EXPECT_EQ(place->save_sga_path(), "round/grass");
 
   EXPECT_THAT(layOut("出现的范围_0", 0).RANDOM_LIST(), testing::IsEmpty());
   EXPECT_EQ(Logged("with a step of at least"), 1);

@@ -9,6 +9,7 @@
 #include "platform/scene/layers.h"
 #include "resources/loaders/combin_perfab.h"
 #include "resources/loaders/resource_manager.h"
+#include "support/battle/battle_library.h"
 #include "support/config/config_builder.h"
 #include "support/resources/packed_content.h"
 #include "ui/pages/ui_manager.h"
@@ -45,15 +46,6 @@ constexpr char kScripts[] = R"(
 
   BattleDataParser = {FightEvents = {}}
   function BattleDataParser.SendFightEventsRequst(report) Ctrl.Report(report.flag) end)";
-
-constexpr char kLibrary[] = R"({
-  "components": [{"type": "CombinPerfab", "combin_prefabs": ["_UnitSheel", "HeadPoint", "_effectSheel"]}],
-  "children": [
-    {"name": "_UnitSheel", "children": [{"name": "model"}],
-     "components": [{"type": "FightUnit", "modelParent": "model"}, {"type": "CapsuleCollider"},
-                    {"type": "NavAgent", "enabled": false}, {"type": "NavObstacle", "enabled": false}]},
-    {"name": "HeadPoint", "components": [{"type": "TopBarManager"}]},
-    {"name": "_effectSheel", "components": [{"type": "AsynFightResShell"}]}]})";
 
 constexpr char kCoin[] = R"({"name": "money", "children": [
   {"name": "drop", "children": [{"name": "coin"}], "components": [{"type": "Coin"},
@@ -110,8 +102,8 @@ ConfigBuilder::Points Row(float z) {
 }
 
 std::string Round(float delay, float z) {
-  return fmt::format("{0}~1~12,0,{1};0,0,0;1,1,1;5#1#grass#0#2,2#30,30#0#1~0.1,0.1~4,0,{1};6,0,{1};8,0,{1}~0.1",
-                     delay, z);
+  return fmt::format(
+      "{0}~1~12,0,{1};0,0,0;1,1,1;5#1#grass#0#2,2#30,30#0#1~0.1,0.1~4,0,{1};6,0,{1};8,0,{1}~0.1", delay, z);
 }
 
 std::string FullMap() {
@@ -131,7 +123,8 @@ std::string SparseMap() {
 
 void InstallTables() {
   const auto boss = [](const char* effect) {
-    return ConfigBuilder::Columns{{"unitType", FightUnitType::UNIT_BOSS}, {"iconID", 77}, {"bossEffect", effect}};
+    return ConfigBuilder::Columns{
+        {"unitType", FightUnitType::UNIT_BOSS}, {"iconID", 77}, {"bossEffect", effect}};
   };
   ConfigBuilder()
       .Hero(1)
@@ -141,7 +134,7 @@ void InstallTables() {
       .Monster(3, boss("Boss/lost"))
       .Monster(4, {{"modelName", "lost"}})
       .Monster(5, {{"unitType", FightUnitType::UNIT_TOWER}})
-      .Skill(1, {{"effectPath", "hit@patk011"}, {"impactIds", 1}})
+      .Skill(1, {{"effectPath", "hit@patk011"}, {"impactIds", 1}, {"resettarget", 1}})
       .Effect("hit@patk011", "受击特效信息=spark,0.2,1,2,0\n回合结束关键帧延迟=0.4\n回合结束总延时=0.4")
       .Buff(1, {{"buffSubType", BuffSubType::DAMAGE}, {"attribute", "1000,0,0,0"}})
       .Buff(2, {{"buffSubType", BuffSubType::COLOR}, {"attribute", "0,0,0,0"}})
@@ -153,7 +146,7 @@ void InstallTables() {
       .Install();
 }
 
-void Bind(lua::State& lua) {
+void BindBattleCalls(lua::State& lua) {
   lua.Namespace("Corvane.Util")
       .Function("SendNotification", &Corvane::Util::SendNotification)
       .Function("BattleDelayToInvokeDo", &Corvane::Util::BattleDelayToInvokeDo);
@@ -161,7 +154,7 @@ void Bind(lua::State& lua) {
 
 }  // namespace
 
-Campaign::Campaign() : ScriptTest(Bind) {
+Campaign::Campaign() : ScriptTest(BindBattleCalls) {
   platform::RegisterEngineComponents();
   platform::RegisterComponents<CombinPerfab, Corvane::UIManager>();
   RegisterBattleComponents();
@@ -169,7 +162,7 @@ Campaign::Campaign() : ScriptTest(Bind) {
   platform::Layers::Define(11, "NoSee");
   PackContent(kContent);
   StartLoaders();
-  Common::resourceManager->combinPerfab = BuildTemplate("library", kLibrary).Get<CombinPerfab>();
+  Common::resourceManager->combinPerfab = BuildTemplate("library", kBattleLibrary).Get<CombinPerfab>();
   BuildTemplate("coin", kCoin);
   Common::uiManager = Build(kLastingScene).Get<Corvane::UIManager>();
   InstallTables();
@@ -225,7 +218,8 @@ Campaign::Texts Campaign::Calls(std::initializer_list<std::string_view> function
   Texts calls;
   for (const std::string& call : Lua().Globals().Get("SpiedCalls", Texts())) {
     for (const std::string_view function : functions) {
-      if (call.starts_with(fmt::format("Ctrl.{}(", function))) calls.push_back(call.substr(call.find('.') + 1));
+      if (call.starts_with(fmt::format("Ctrl.{}(", function)))
+        calls.push_back(call.substr(call.find('.') + 1));
     }
   }
   return calls;

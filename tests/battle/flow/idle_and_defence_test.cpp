@@ -75,7 +75,8 @@ TEST_F(IdleBattle, RepeatsItsJumpersInTheSameShells) {
   Run("Send('p_fight_start_fsm', Fight{CtrlModule = 'Other'})");
   ASSERT_TRUE(RunUntil([] { return Battle().NatureNode == 3; }));
   EXPECT_NEAR(FramesUntilState(FIGHT), 31, 1);
-  EXPECT_EQ(States(), "HOOKSPAWN HOOKWALK FIGHT HOOKJUMPREPEAT FIGHT HOOKJUMPREPEAT FIGHT HOOKJUMPREPEAT FIGHT");
+  EXPECT_EQ(States(),
+            "HOOKSPAWN HOOKWALK FIGHT HOOKJUMPREPEAT FIGHT HOOKJUMPREPEAT FIGHT HOOKJUMPREPEAT FIGHT");
   EXPECT_EQ(stage->GetAllInChildren<FightUnit>(platform::Inactive::Include).size(), 4u);
   EXPECT_TRUE(Unit(11)->isDied);
   EXPECT_EQ(Unit(12)->unitInfo->AttrHp(), 100);
@@ -94,7 +95,8 @@ TEST_F(IdleBattle, ATeamRefreshRenewsSwapsRevivesAndAdds) {
   ASSERT_TRUE(RunUntilState(FIGHT));
   Kill(3);
   const Handle<Node> model = Unit(1)->modelParent->Child(0);
-  Refresh("Hero(1, {level = 9}), Hero(2, {id = 2}), Hero(3), Hero(4, {mapIndex = 3}), Hero(5, {unitType = 2})");
+  Refresh(
+      "Hero(1, {level = 9}), Hero(2, {id = 2}), Hero(3), Hero(4, {mapIndex = 3}), Hero(5, {unitType = 2})");
   RunSeconds(1);
   EXPECT_EQ(Unit(1)->unitInfo->level, 9);
   EXPECT_TRUE(model);
@@ -131,8 +133,8 @@ TEST_F(IdleBattle, AHeroThatDiesWhileItIsSwappedStaysDead) {
 TEST_F(IdleBattle, TheStatusNoteHidesAndShowsIt) {
   StartAgainstADummy();
   const auto shown = [&] {
-    return std::vector{Battle().mainCamera->IsEnabled(), Battle().topBarArea->IsActiveSelf(), !Battle().IsPause,
-                       stage->GetInChildren<Fog>()->IsEnabled()};
+    return std::vector{Battle().mainCamera->IsEnabled(), Battle().topBarArea->IsActiveSelf(),
+                       !Battle().IsPause, stage->GetInChildren<Fog>()->IsEnabled()};
   };
   Run("Send('p_fight_status', '1') Send('p_fight_status', 'x')");
   EXPECT_THAT(shown(), testing::Each(false));
@@ -153,8 +155,8 @@ TEST_F(IdleBattle, CoinsWaitForTheirBatchAndThenFlyEvenInAPause) {
 
   ASSERT_TRUE(RunUntil([&] { return coin->Layer() == platform::Layers::Find("UI"); }, 0.7f));
   Run("Send('battle_pause')");
-  RunFrames(11);
-  EXPECT_NEAR(coin->Position().z, -4, 0.5);
+  RunFrames(8);
+  EXPECT_NEAR(coin->Position().z, 1 - 5 * 0.75, 0.5);
   RunSeconds(0.6f);
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Common::uiManager->Sys_Trans->Get<platform::Animator>()->StateName(), "box_obj");

@@ -5,6 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 #include "support/platform/allocations.h"
 #include "support/platform/near.h"
 
@@ -25,15 +26,31 @@ TEST_F(StoryBattle, RunsThroughThreeNodesWithPlotsAndJumpers) {
   ASSERT_TRUE(RunUntilState(RESULT, 120));
   EXPECT_THAT(Calls({"UpdateGameState", "UpdateBattleNode", "BossWarnShow", "CloseBossWarnShow",
                      "ToggleBossHpBar", "Report", "EndRoundFight", "SendAttackerHpInfo"}),
-              testing::ElementsAreArray(
-                  {"UpdateBattleNode(0, 3)", "UpdateGameState(SPAWN)", "UpdateGameState(PLOT)",
-                   "ToggleBossHpBar(false, 0)", "UpdateGameState(FIGHT)", "ToggleBossHpBar(false, 0)",
-                   "UpdateBattleNode(1, 3)", "UpdateGameState(SPAWN)", "UpdateGameState(WALK)",
-                   "ToggleBossHpBar(false, 0)", "UpdateGameState(FIGHT)", "ToggleBossHpBar(false, 0)",
-                   "UpdateBattleNode(2, 3)", "UpdateGameState(SPAWN)", "BossWarnShow()", "UpdateGameState(BOSS)",
-                   "CloseBossWarnShow()", "UpdateGameState(PLOT)", "UpdateGameState(WALK)",
-                   "ToggleBossHpBar(true, 77)", "UpdateGameState(FIGHT)", "ToggleBossHpBar(false, 0)", "Report(1)",
-                   "UpdateGameState(RESULT)", "EndRoundFight(2, 1)"}));
+              testing::ElementsAreArray({"UpdateBattleNode(0, 3)",
+                                         "UpdateGameState(SPAWN)",
+                                         "UpdateGameState(PLOT)",
+                                         "ToggleBossHpBar(false, 0)",
+                                         "UpdateGameState(FIGHT)",
+                                         "ToggleBossHpBar(false, 0)",
+                                         "UpdateBattleNode(1, 3)",
+                                         "UpdateGameState(SPAWN)",
+                                         "UpdateGameState(WALK)",
+                                         "ToggleBossHpBar(false, 0)",
+                                         "UpdateGameState(FIGHT)",
+                                         "ToggleBossHpBar(false, 0)",
+                                         "UpdateBattleNode(2, 3)",
+                                         "UpdateGameState(SPAWN)",
+                                         "BossWarnShow()",
+                                         "UpdateGameState(BOSS)",
+                                         "CloseBossWarnShow()",
+                                         "UpdateGameState(PLOT)",
+                                         "UpdateGameState(WALK)",
+                                         "ToggleBossHpBar(true, 77)",
+                                         "UpdateGameState(FIGHT)",
+                                         "ToggleBossHpBar(false, 0)",
+                                         "Report(1)",
+                                         "UpdateGameState(RESULT)",
+                                         "EndRoundFight(2, 1)"}));
   EXPECT_EQ(Battle().NatureNode, 3);
   EXPECT_EQ(Side(GroupType::DEFENCER).AllDeadUnits().Count(), 8);
   EXPECT_TRUE(Unit(1)->topBarManager->GetNode().IsActiveSelf()) << "after the boss plot";
@@ -138,12 +155,13 @@ TEST_F(StoryBattle, NoContentHoldsABattleForEver) {
        "角色剧情[lost]路径配置错误"},
       {"DefFightUnitInfos = {Wave{Boss(11, 3)}}", "SPAWN BOSS PLOT WALK FIGHT RESULT",
        "BOSS剧情[Boss/lost]路径配置错误"},
-      {"DefFightUnitInfos = {Wave{Monster(11, {id = 4})}}", "SPAWN WALK FIGHT RESULT", "\"lost\" did not load"},
+      {"DefFightUnitInfos = {Wave{Monster(11, {id = 4})}}", "SPAWN WALK FIGHT RESULT",
+       "\"lost\" did not load"},
       {"DefFightUnitInfos = {Wave{Monster(11, {unitType = 2}), Monster(12, {unitType = 9, id = 99})}}",
        "SPAWN WALK FIGHT RESULT", "蠢啊！"},
       // An empty round, one that the map lacks, and a unit without a jump record.
-      {"DefFightUnitInfos = {Wave({}, {{Monster(11)}}, {{}, {}, {}, {Jumper(12)}})}", "SPAWN WALK FIGHT RESULT",
-       "站中怪物回合数无法匹配配置回合：3/2"},
+      {"DefFightUnitInfos = {Wave({}, {{Monster(11)}}, {{}, {}, {}, {Jumper(12)}})}",
+       "SPAWN WALK FIGHT RESULT", "站中怪物回合数无法匹配配置回合：3/2"},
       {"SceneId = SPARSE, DefFightUnitInfos = {Wave({Boss(11)}, {{Jumper(12)}})}",
        "SPAWN BOSS PLOT WALK FIGHT RESULT", "map \"sparse\" has no charge-in"},
       // Nobody walks.

@@ -12,6 +12,7 @@
 #include "platform/engine_components.h"
 #include "platform/scene/layers.h"
 #include "resources/loaders/resource_manager.h"
+#include "support/battle/battle_library.h"
 #include "support/config/config_builder.h"
 
 namespace {
@@ -22,15 +23,6 @@ constexpr char kModel[] = R"({"name": "dummy",
     {"type": "Animator", "controller": {"states": {
       "idle01": {"length": 1}, "run": {"length": 1}, "vertigo": {"length": 1}, "floator": {"length": 1},
       "death01": {"length": 0.5}, "death02": {"length": 0.5}}}}]})";
-
-constexpr char kLibrary[] = R"({
-  "components": [{"type": "CombinPerfab", "combin_prefabs": ["_UnitSheel", "HeadPoint", "_effectSheel"]}],
-  "children": [
-    {"name": "_UnitSheel", "children": [{"name": "model"}],
-     "components": [{"type": "FightUnit", "modelParent": "model"}, {"type": "CapsuleCollider"},
-                    {"type": "NavAgent", "enabled": false}, {"type": "NavObstacle", "enabled": false}]},
-    {"name": "HeadPoint", "components": [{"type": "TopBarManager"}]},
-    {"name": "_effectSheel", "components": [{"type": "AsynFightResShell"}]}]})";
 
 constexpr char kStage[] = R"({
   "components": [{"type": "BattleManager", "mainCamera": "camera"}],
@@ -91,7 +83,7 @@ Skirmish::Skirmish(ContentFiles content) {
   content.emplace("Assets/GameRes/UnitModel/dummy.template", kModel);
   PackContent(content);
   StartLoaders();
-  Common::resourceManager->combinPerfab = BuildTemplate("library", kLibrary).Get<CombinPerfab>();
+  Common::resourceManager->combinPerfab = BuildTemplate("library", kBattleLibrary).Get<CombinPerfab>();
   InstallMap();
   Spy("Ctrl");
   Build(kStage);
