@@ -5,8 +5,8 @@
 #include "battle/flow/battle_group.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/map_lookup.h"
+#include "battle/presentation/effect_shells.h"
 #include "battle/presentation/pet_unit.h"
-#include "battle/presentation/scenery/effect_duration.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/map/map_conf.h"
 #include "config/static_data_model.h"
@@ -70,10 +70,7 @@ const SkillTriggerStaticVO* BattleManager::GetSkillTriggleVo(int32_t skillId, bo
 
 float BattleManager::GetEffectDuration(Handle<Node> effect, const std::string& effectPath,
                                        float defaultSeconds) const {
-  const auto& table = mStaticDataModel->effect_duration_Dics;
-  if (const auto listed = table.find(effectPath); listed != table.end()) return listed->second;
-  const Handle<EffectDuration> own = effect ? effect->Get<EffectDuration>() : nullptr;
-  return own ? own->duration : defaultSeconds;
+  return EffectShells::GetEffectDuration(*mStaticDataModel, effect, effectPath, defaultSeconds);
 }
 
 std::string BattleManager::CommonGuid() { return MyTools::GUID(); }

@@ -157,7 +157,9 @@ void CountryManager::RemoveView() {
   if (tower) tower->Remove();
   for (auto* side : {&atkList, &defList}) {
     for (const Handle<CountryUnit>& unit : std::exchange(*side, {})) {
-      if (unit) MyTools::Destroy(unit->GetNode());
+      if (!unit) continue;
+      unit->ClearUnit();
+      MyTools::Destroy(unit->GetNode());
     }
   }
   playUnit = {};

@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr char kCover[] = "Skill/TMSkill/CountryWar_fangyuzhao_keep";
+constexpr char kBlast[] = "Skill/TMSkill/CountryWar_fangyuzhao_huoyanchongji";
+constexpr char kHit[] = "Skill/TMSkill/CountryWar_fangyuzhao_hit";
 constexpr float kBlastSeconds = 1.5f, kHitSeconds = 1;
 constexpr size_t kMaxHitEffects = 3;
 
@@ -24,15 +27,15 @@ void Replay(ParticleInfo& effect) {
 CountryTower::CountryTower(Node& stage, const PosInfo& pose, Handle<Node> topBarArea)
     : stage_(stage),
       pose_(pose),
-      cover_(AddEffect("keep")),
+      cover_(AddEffect(kCover)),
       topBar_(CountryTopBarManager::Create(topBarArea, "Tower")) {
   if (topBar_) topBar_->Init({}, {}, false);
 }
 
-Handle<Node> CountryTower::AddEffect(const std::string& name) const {
+Handle<Node> CountryTower::AddEffect(const std::string& path) const {
   const Handle<Node> shell = EffectShells::CreateEffectPrefreb(*stage_);
   if (shell) pose_.SetPosInfo(*shell, false);
-  EffectShells::LoadEffect(shell, "Skill/TMSkill/CountryWar_fangyuzhao_" + name, stage_, 1);
+  EffectShells::LoadEffect(shell, path, stage_, 1);
   return shell;
 }
 
@@ -40,7 +43,7 @@ void CountryTower::OnUpdate(float deltaTime, bool blasts) {
   if (towerEffect_) {
     blasts ? Replay(*towerEffect_) : Age(*towerEffect_, deltaTime);
   } else if (blasts) {
-    towerEffect_ = ParticleInfo{AddEffect("huoyanchongji"), kBlastSeconds};
+    towerEffect_ = ParticleInfo{AddEffect(kBlast), kBlastSeconds};
   }
   for (ParticleInfo& effect : hitEffectList_) Age(effect, deltaTime);
 }
@@ -51,8 +54,7 @@ void CountryTower::ShowHit(int32_t damage, AttackTypeEnum attackType) {
 }
 
 void CountryTower::PlayHitEffect() {
-  if (hitEffectList_.size() < kMaxHitEffects)
-    return hitEffectList_.push_back({AddEffect("hit"), kHitSeconds});
+  if (hitEffectList_.size() < kMaxHitEffects) return hitEffectList_.push_back({AddEffect(kHit), kHitSeconds});
   const auto over =
       std::find_if(hitEffectList_.rbegin(), hitEffectList_.rend(), std::mem_fn(&ParticleInfo::IsOver));
   if (over == hitEffectList_.rend()) return;

@@ -23,7 +23,7 @@ class CountryTower {
   void Remove();
 
  private:
-  Handle<Node> AddEffect(const std::string& name) const;
+  Handle<Node> AddEffect(const std::string& path) const;
   void PlayHitEffect();
 
   Handle<Node> stage_;

@@ -33,7 +33,6 @@ void CountryUnit::OnCreated() {
 }
 
 void CountryUnit::OnDestroyed() {
-  ClearUnit();
   if (topBar_) topBar_->GetNode().Destroy();
 }
 
