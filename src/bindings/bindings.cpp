@@ -22,6 +22,9 @@ void BindAll(lua::State& lua) {
   BindFoundation(lua);
   BindScriptHost(lua);
   BindUtil(lua);
+  BindInterfaceUtil(lua);
+  BindPages(lua);
+  BindSmallWidgets(lua);
   BindDevice(lua);
   BindNetwork(lua);
   BindPlugins(lua);

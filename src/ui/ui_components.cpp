@@ -14,6 +14,16 @@
 #include "ui/widgets/brenvo_tween_anim.h"
 #include "ui/widgets/process_label_move.h"
 #include "ui/widgets/rotation.h"
+#include "ui/sorting/ui_partical_clip.h"
+#include "ui/sorting/ui_sort_behavior.h"
+#include "ui/widgets/animator_play.h"
+#include "ui/widgets/clac_widget_bounds.h"
+#include "ui/widgets/event_relays.h"
+#include "ui/widgets/markers.h"
+#include "ui/widgets/play_animation.h"
+#include "ui/widgets/progress_widgets.h"
+#include "ui/widgets/screen_fitting.h"
+#include "ui/widgets/texture_scrolling.h"
 
 using platform::RegisterComponents;
 
@@ -23,6 +33,11 @@ void RegisterUiComponents() {
   RegisterComponents<UILabelExtension>();
   RegisterComponents<Corvane::UIManager, PageBehaviour, PageAnimation, PageAnimator, PageUITweener>();
   RegisterComponents<AutoFindWidget, BrenvoTweenAnim, ProcessLabelMove, Rotation>();
+  RegisterComponents<UISortBehavior, RendererDepth, UIParticalClip>();
+  RegisterComponents<UIContentFit, AutoScale, AutoStretch, SpriteFull, ClacWidgetBounds>();
+  RegisterComponents<DrawScoreLine, BrenvoSlider, PlayAnimation, test_ui_uv, UVAnimation>();
+  RegisterComponents<PlayRotaAnim, SetUIInputValue, ToggleActiveObj, AnimatorNotify>();
+  RegisterComponents<AnimatorPlay, AnimatorStateNamePlay, FindPathManager, UIProperty, BornPlotAnim>();
   RegisterComponents<UIDragItem>();
 
   InstallWidgetHooks();
