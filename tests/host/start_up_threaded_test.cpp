@@ -1,0 +1,235 @@
+#include <fmt/core.h>
+
+#include "app/startup/game_manager.h"
+#include "bridge/net/socket_client.h"
+#include "foundation/hub/app_facade.h"
+#include "platform/core/application.h"
+#include "platform/core/files.h"
+#include "platform/device/device.h"
+#include "platform/device/java.h"
+#include "platform/scene/scene.h"
+#include "platform/text/digest.h"
+#include "platform/text/strings.h"
+#include "resources/settings/app_const.h"
+#include "support/host/game_test.h"
+#include "support/platform/http_server.h"
+
+using namespace platform;
+using testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Notes what start-up tells the update screen, without repeats.
+struct Screenplay : INoticeResponder {
+  NoticeList NotificationList() const override {
+    return Notices({"CHECK_RES", "EXTRACT_START", "EXTRACT_DOING", "EXTRACT_END", "UPDATE_START",
+                    "UpdateMessage", "UPDATE_DOWNLOADOK_ONEFILE"});
+  }
+  void NotifyHandler(Notification& note) override {
+    const std::string line = note.BodyText().value_or(note.Type()) + " ";
+    if (!text.ends_with(line)) text += line;
+  }
+  std::string text;
+};
+
+class StartUp : public GameTest {
+ protected:
+  static constexpr char kScripts[] = "lua/lua_logic.ab";
+
+  StartUp() { Pack("package", "1.0.0", "Edition = 'old'"); }
+
+  void Publish(ContentFiles files = {}) {
+    Pack("update", "1.0.1", "Edition = 'new'", std::move(files));
+    server.ServeFolder("/res/", folder / "update/assets");
+  }
+  void LaunchOnline(const std::string& primary = "") {
+    Launch({"ServerDircName=res", "md5FileUrl=" + (primary.empty() ? server.Url() : primary),
+            "againmd5FileUrl=" + server.Url(), "WebUrl=" + server.Url()});
+  }
+  /// Which scripts a start ends up running.
+  std::string Edition() { return RunUntilScriptsRun() ? Eval("Edition") : "none"; }
+  std::string Watch() {
+    Screenplay screenplay;
+    RunFrames(1);
+    Common::facade->RegisterResponder(screenplay);
+    EXPECT_TRUE(RunUntilScriptsRun());
+    return screenplay.text;
+  }
+  std::string FileAt(const std::string& path) { return Files::Read(folder / path).value_or("missing"); }
+
+  HttpServer server;
+};
+
+TEST_F(StartUp, TheFirstStartExtractsAndUpdatesAndTheSecondDownloadsNothing) {
+  Publish();
+  LaunchOnline();
+  EXPECT_EQ(Watch(),
+            "check_start check_ok EXTRACT_START EXTRACT_DOING EXTRACT_END update_conf check_ok UPDATE_START "
+            "UpdateMessage UPDATE_DOWNLOADOK_ONEFILE load_conf load_lua ");
+  EXPECT_EQ(Edition(), "new");
+  EXPECT_EQ(server.Requests().back().target, "/res/lua/lua_logic.ab?v=1.0.1");
+
+  const size_t requests = server.Requests().size();
+  LaunchOnline();
+  EXPECT_EQ(Watch(), "check_start update_conf load_conf load_lua ");
+  EXPECT_EQ(Edition(), "new");
+  EXPECT_EQ(server.Requests().size(), requests + 1);
+
+  host.reset();
+  Pack("package", "1.0.2", "Edition = 'installed later'");
+  LaunchOnline();
+  EXPECT_EQ(Edition(), "installed later");
+}
+
+TEST_F(StartUp, AnUpdateCanBringANewAssetWithItsDependency) {
+  Publish({{"Assets/GameRes/BuildRes/UI/Gift.template",
+            R"({"children": [{"template": "Assets/bow.template", "name": "bow"}]})"},
+           {"Assets/bow.template", R"({"tag": "Silk"})"}});
+  LaunchOnline();
+  ASSERT_EQ(Edition(), "new");
+  Eval("LuaHelper.GetPageManager():LoadUIPrefabClone('Gift', nil, function() end) or nil");
+  EXPECT_EQ(Await("Gift/bow")->Tag(), "Silk");
+}
+
+TEST_F(StartUp, ALargeUpdateWaitsForThePlayer) {
+  Publish({{"config/padding.txt", std::string(6 << 20, 'x')}});
+  LaunchOnline();
+  EXPECT_THAT(TextOf("update_lbl"), HasSubstr("本次更新文件的大小为6"));
+  Tap("Button_cancle");
+  EXPECT_EQ(Edition(), "old");
+  LaunchOnline();
+  Tap("Button_sure");
+  EXPECT_EQ(Edition(), "new");
+}
+
+TEST_F(StartUp, AFaultyServerLeavesTheFilesAsTheyWere) {
+  Publish();
+  const std::string good = FileAt(std::string("update/assets/") + kScripts);
+  const std::string escape = fmt::format("1.0.1\n../escaped|{}|1\n", ToUpper(Md5Hex("x")));
+  server.Serve("/escaped", {.body = "x"});
+  const std::pair<std::string, HttpServer::Reply> faults[] = {
+      {kScripts, {.body = good, .status = 404}},
+      {kScripts, {.body = good, .cutAfter = 10}},
+      {kScripts, {.body = "another file"}},
+      {"files.txt", {.body = escape}},
+      {"files.txt", {.body = "<html>"}},
+      {"md5_files.txt", {.body = "<html>"}},
+      {"md5_files.txt", {.status = 404}},
+      {"md5_files.txt", {.body = "M|1|2.0|2.0|2.0|../a.apk,0"}},
+      {"md5_files.txt", {.body = "M|1|2.0|2.0|2.0|file:///etc,1"}},
+  };
+  for (const auto& [path, reply] : faults) {
+    server.Serve("/res/" + path, reply);
+    LaunchOnline();
+    EXPECT_EQ(Edition(), "old") << path << ": " << reply.body.substr(0, 40);
+    EXPECT_TRUE(FileAt(std::string("data/velquorin/") + kScripts) ==
+                FileAt(std::string("package/assets/") + kScripts));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data/velquorin/lua"), {}), 2);
+    server.Serve("/res/" + path, {.body = FileAt("update/assets/" + path)});
+  }
+  EXPECT_FALSE(fs::exists(folder / "data/escaped"));
+
+  Launch({"md5FileUrl=http://127.0.0.1:1/", "againmd5FileUrl=http://127.0.0.1:1/"});
+  EXPECT_EQ(Edition(), "old");
+  LaunchOnline("http://127.0.0.1:1/");
+  EXPECT_EQ(Edition(), "new");
+  EXPECT_TRUE(AppConst::IsUseBackNet);
+}
+
+TEST_F(StartUp, AListedDeviceIsADeveloperAndUpdatesWhateverTheVersion) {
+  Publish({{"scripts/3rd/editor_xml_not_build/HouTaiCtrl.lua", "Edition = Edition .. ' with tools'"}});
+  LaunchOnline();
+  server.Serve("/res/md5_files.txt", {.body = "M|1|1.0.0\n" + Device::Identifier()});
+  EXPECT_EQ(Edition(), "new with tools");
+}
+
+TEST_F(StartUp, AStartThatWasCutShortIsCompletedByTheNext) {
+  Publish({{"config/extra.txt", "a second file to download"}});
+  const auto has = [this](const char* path) {
+    return [=, this] { return fs::exists(folder / "data/velquorin" / path); };
+  };
+  const std::function<bool()> moments[] = {
+      has("AssetBundles/allasset.dep"), has(kScripts), has("files.txt"), [this] {
+        return FileAt("data/velquorin/cfg/config_files.ab") == FileAt("update/assets/cfg/config_files.ab");
+      }};
+  for (const auto& moment : moments) {
+    host.reset();
+    fs::remove_all(folder / "data");
+    LaunchOnline();
+    ASSERT_TRUE(RunUntil(moment));
+    LaunchOnline();
+    EXPECT_EQ(Edition(), "new");
+    const VersionFile published(FileAt("update/assets/files.txt"));
+    for (const VerInfo& entry : published.filelist()) {
+      EXPECT_EQ(ToUpper(Md5Hex(FileAt("data/velquorin/" + entry.path))), entry.md5) << entry.path;
+    }
+  }
+}
+
+TEST_F(StartUp, AFailedExtractionStopsStartUpAndAnUnreadableListRepeatsIt) {
+  Files::Replace(folder / "data/velquorin/lua", "a file in the folder's place");
+  Launch();
+  EXPECT_EQ(Edition(), "none");
+  EXPECT_THAT(std::string(Application::Failure()), HasSubstr(".ab cannot be extracted: cannot write"));
+
+  fs::remove(folder / "data/velquorin/lua");
+  Launch();
+  EXPECT_EQ(Edition(), "old");
+  Files::Replace(folder / "data/velquorin/files.txt", "1.0.0\nhalf a li");
+  Launch();
+  EXPECT_THAT(Watch(), HasSubstr("EXTRACT_END"));
+}
+
+TEST_F(StartUp, TheFullPackagePromptsDownloadInstallBrowseAndQuit) {
+  const auto offer = [this](const std::string& pathAndMode) {
+    server.Serve("/res/md5_files.txt",
+                 {.body = ToUpper(Md5Hex("package")) + "|7|2.0|2.0|2.0|" + pathAndMode});
+  };
+  int installs = 0;
+  const auto launch = [&] {
+    LaunchOnline();
+    const JavaRef installer = JavaObject::Make("InstallAPK");
+    installer->Define("Start", 1, [&installs](const JavaArguments&) { ++installs; });
+    Java::RegisterClass(installer);
+  };
+
+  offer("game/full.apk,0");
+  server.Serve("/res/game/full.apk", {.body = "trojan!"});
+  launch();
+  EXPECT_EQ(TextOf("sure_name_lbl"), "下  载");
+  Tap("Button_sure");
+  EXPECT_EQ(Edition(), "old");
+  EXPECT_EQ(installs, 0);
+
+  server.Serve("/res/game/full.apk", {.body = "package"});
+  launch();
+  Tap("Button_sure");
+  ASSERT_TRUE(RunUntil([&] { return installs == 1; }));
+  launch();
+  EXPECT_EQ(TextOf("sure_name_lbl"), "安  装");
+  Tap("Button_sure");
+  EXPECT_EQ(installs, 2);
+
+  offer("http://127.0.0.1/shop,1");
+  launch();
+  Tap("Button_sure");
+  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("http://127.0.0.1/shop"));
+  Tap("Button_cancle");
+  EXPECT_FALSE(host->IsRunning() || LuaBehaviour::initialize);
+}
+
+TEST_F(StartUp, TheHeartbeatCountsOnlyLoggedInTime) {
+  Launch();
+  ASSERT_TRUE(RunUntilScriptsRun());
+  Eval("rawset(_G, 'DataParser', {SendCSPlayerHeartbeat = function() beats = (beats or 0) + 1 end})");
+  for (const bool loggedIn : {true, false, true}) {
+    EXPECT_EQ(Eval("beats"), "nil");
+    SocketClient::loggedIn = loggedIn;
+    RunFrames(15 * 60);
+  }
+  EXPECT_EQ(Eval("beats"), "1");
+}
+
+}  // namespace
