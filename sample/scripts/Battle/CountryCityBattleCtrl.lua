@@ -9,16 +9,29 @@ local ATTACKERS, ONCE, TEN_TIMES = 1, 1, 2
 local DAMAGE, GATE_HP, BLAST_SECONDS = 500, 12000, 9
 local gateHp
 
+-- Both sides draw their looks from the same table, so the defenders get a red ring.
+local function MarkDefenders()
+  local pages, side = LuaHelper.GetPageManager(), nil
+  Routine.Until(function()
+    side = Scenes.FindNode("Defencer")
+    return side and side.childCount > 0
+  end)
+  for _, unit in ipairs(side:Children()) do
+    pages:LoadUIPrefabClone("Battle/effect_xuanzhong_difang", unit, function(ring) pages:addChildToParent(unit, ring) end)
+  end
+end
+
 function Country.Begin()
   gateHp = GATE_HP
   Send("country_p_fight_init", {
     [0] = Country.sceneId,
-    [1] = {"You", "[90C8FF]Ada[-]", "[90C8FF]Bram[-]", "[90C8FF]Cleo[-]", "[90C8FF]Dirk[-]"},
-    [2] = {"[FF9080]Guard[-]", "[FF9080]Guard[-]", "[FF9080]Captain[-]", "[FF9080]Warden[-]"},
+    [1] = {"You", "[C0E4FF]Ada[-]", "[C0E4FF]Bram[-]", "[C0E4FF]Cleo[-]", "[C0E4FF]Dirk[-]"},
+    [2] = {"[FFC0B0]Guard[-]", "[FFC0B0]Guard[-]", "[FFC0B0]Captain[-]", "[FFC0B0]Warden[-]"},
     [3] = ATTACKERS,
     [4] = DAMAGE,
     [5] = BLAST_SECONDS,
   })
+  Routine.Start(MarkDefenders)
 end
 
 function Country.Attack(tenTimes)

@@ -11,7 +11,7 @@ namespace {
 
 /// After the ground, before the effects that lie on it.
 constexpr int kShadowQueue = kSortedQueue - 50;
-constexpr float kDarkness = 0.75f;
+constexpr float kDarkness = 0.5f;
 /// The spot fades to nothing at its edge, so it has to reach well past the body.
 constexpr float kSpread = 2.2f;
 /// Keeps the spot from flickering in and out of the ground.
