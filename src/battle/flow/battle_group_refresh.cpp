@@ -14,7 +14,14 @@ void FightIfTheFightIsOn(FightUnit& unit) {
   if (StateManager::Instance().InFightState()) unit.ChangeFightState();
 }
 
+/// A new record brings new role states, so nothing would end a merge that the unit is in.
+void LeaveMerge(FightUnit& unit) {
+  unit.CheckTargetAction();
+  unit.isLockState = false;
+}
+
 void Rebuild(FightUnit& unit, std::shared_ptr<FightUnitInfo> data) {
+  LeaveMerge(unit);
   unit.unitInfo->ClearAllBuffs();
   unit.InitUnit(std::move(data));
 }
@@ -62,6 +69,7 @@ void BattleGroup::RefreshUnit(const std::shared_ptr<FightUnitInfo>& data, Handle
 }
 
 void BattleGroup::SwapHero(FightUnit& unit, const std::shared_ptr<FightUnitInfo>& data, Handle<Node> effect) {
+  LeaveMerge(unit);
   unit.ChangeIdleState();
   unit.unitInfo->ClearAllBuffs();
   std::shared_ptr(unit.effectPlay)->BreakAllEffect(true);
@@ -87,7 +95,7 @@ void BattleGroup::UpdateAttrsRevive() {
     return (*match)->AttrHp() > 0 ? *match : nullptr;
   };
   footmans_.NoGCForEach([&](const Handle<FightUnit>& unit) {
-    if (const auto info = renew(*unit)) unit->InitUnit(info);
+    if (const auto info = renew(*unit)) Rebuild(*unit, info);
   });
   deaths_.NoGCForEach([&](const Handle<FightUnit>& unit) {
     const auto info = renew(*unit);

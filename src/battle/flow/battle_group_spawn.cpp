@@ -166,8 +166,9 @@ bool BattleGroup::PlaceInHiding(FightUnitInfo& info, GameStateType phase) const 
   const HideJumpListInfo::Rounds groups = JumpRounds(phase);
   const auto count = static_cast<int32_t>(groups.size());
   if (info.round >= count) {
-    Debugger::LogError("{0}怪物回合数无法匹配配置回合：{1}/{2}", phase == GameStateType::WALK ? "战前" : "站中",
-                       info.round, count);
+    const char* text =
+        phase == GameStateType::WALK ? "战前怪物回合数无法匹配配置回合：" : "站中怪物回合数无法匹配配置回合：";
+    Debugger::LogError("{0}{1}/{2}", text, info.round, count);
   }
   if (groups.empty()) return false;
   const auto& group = groups[std::min(info.round, count - 1)];

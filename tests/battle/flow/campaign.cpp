@@ -2,6 +2,7 @@
 
 #include "battle/battle_components.h"
 #include "battle/flow/battle_script_tools.h"
+#include "battle/rules/impacts/damage_utility.h"
 #include "bridge/util/script_calls.h"
 #include "platform/core/clock.h"
 #include "platform/engine_components.h"
@@ -85,7 +86,7 @@ const ContentFiles kContent{
     {"Assets/GameRes/UnitModel/baoxiang.template", R"({"components": [{"type": "SphereCollider", "radius": 3},
        {"type": "Animator", "controller": {"states": {"idle01": {}, "patk011": {"length": 0.5}}}}]})"},
     {"Assets/GameRes/WWEffect/Buff/Fx_chusheng.template", "{}"},
-    {"Assets/GameRes/WWEffect/Skill/spark.template", "{}"},
+    {"Assets/GameRes/WWEffect/Hurt/spark.template", "{}"},
     {"Assets/GameRes/WWEffect/Boss/entry.template",
      R"({"components": [{"type": "Animator", "controller": {"states": {"Boss_animator": {"length": 1}}}}]})"},
     {"Assets/GameRes/WWEffect/Plot/birth.template", R"({
@@ -134,10 +135,15 @@ void InstallTables() {
       .Monster(3, boss("Boss/lost"))
       .Monster(4, {{"modelName", "lost"}})
       .Monster(5, {{"unitType", FightUnitType::UNIT_TOWER}})
+      .Monster(6)
       .Skill(1, {{"effectPath", "hit@patk011"}, {"impactIds", 1}, {"resettarget", 1}})
       .Effect("hit@patk011", "受击特效信息=spark,0.2,1,2,0\n回合结束关键帧延迟=0.4\n回合结束总延时=0.4")
       .Buff(1, {{"buffSubType", BuffSubType::DAMAGE}, {"attribute", "1000,0,0,0"}})
       .Buff(2, {{"buffSubType", BuffSubType::COLOR}, {"attribute", "0,0,0,0"}})
+      .Buff(Campaign::kSummon, {{"buffSubType", BuffSubType::SUMMON}, {"attribute", "1"}})
+      .Buff(Campaign::kMerge, {{"buffSubType", BuffSubType::HT}, {"attribute", "6,1"}})
+      .Pet(1, {{"model", "footman"}})
+      .PetPosition(1, {{"pet", "footman"}})
       .Trigger(0)
       .Scene(1, "plain", FullMap())
       .Scene(2, "birth", FullMap() + "出生剧情动画=1;birth\n")
@@ -212,6 +218,10 @@ void Campaign::Kill(int number) {
   FightUnit& unit = *Unit(number);
   unit.unitInfo->SetAttrHp(0);
   Side(unit.groupType).FootmanDied(unit, {});
+}
+
+void Campaign::Apply(int32_t buffId, int number) {
+  DamageUtility::CalculateImpacts(false, nullptr, *Unit(number), {buffId}, 1, {Unit(number)});
 }
 
 Campaign::Texts Campaign::Calls(std::initializer_list<std::string_view> functions) const {

@@ -17,6 +17,9 @@ class Campaign : public ScriptTest {
  public:
   using Texts = std::vector<std::string>;
 
+  /// Buff rows. The merge is with the nearest unit of row 6, into one of row 1.
+  static constexpr int32_t kSummon = 3, kMerge = 4;
+
   Campaign();
 
   /// Loads the battle scene; the constructor has done so once.
@@ -36,6 +39,8 @@ class Campaign : public ScriptTest {
   static Handle<FightUnit> Unit(int number);
   static bool IsOnField(int number);
   static void Kill(int number);
+  /// The unit casts the buff row on itself.
+  static void Apply(int32_t buffId, int number);
 
   /// The calls so far of the control module's functions with these names, without the module's name.
   Texts Calls(std::initializer_list<std::string_view> functions) const;

@@ -130,6 +130,19 @@ TEST_F(IdleBattle, AHeroThatDiesWhileItIsSwappedStaysDead) {
   EXPECT_TRUE(RunUntilState(HOOKJUMPREPEAT, 2));
 }
 
+TEST_F(IdleBattle, ARefreshEndsAMergeAndTakesAPetAway) {
+  Start(R"(IsHook = true, DefFightUnitInfos = {Wave{Dummy(11)}},
+           AtkFightUnitInfos = {Hero(1, {petId = 1}), Monster(2, {id = 6, mapIndex = 1})})");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  Apply(kMerge, 1);
+  ASSERT_TRUE(Unit(2)->isLockState && Unit(1)->petUnit);
+  Refresh("Hero(1)");
+  RunSeconds(2);
+  EXPECT_FALSE(Unit(1)->isLockState || Unit(2)->isLockState);
+  EXPECT_TRUE(IsOnField(1) && IsOnField(2));
+  EXPECT_EQ(Battle().petParent->ChildCount(), 0);
+}
+
 TEST_F(IdleBattle, TheStatusNoteHidesAndShowsIt) {
   StartAgainstADummy();
   const auto shown = [&] {

@@ -1,3 +1,4 @@
+#include "battle/presentation/pet_unit.h"
 #include "battle/presentation/top_bar_manager.h"
 #include "campaign.h"
 #include "platform/animation/animator.h"
@@ -103,6 +104,27 @@ TEST_F(StoryBattle, AUnitThatDiesOnTheWayHasArrived) {
   Kill(2);
   EXPECT_TRUE(RunUntilState(FIGHT));
   EXPECT_THAT(Calls({"UpdateSkillUnitDeath"}), ElementsAre("UpdateSkillUnitDeath(1_2, 1)"));
+}
+
+TEST_F(StoryBattle, SummonsAndPetsWalkOnAndAMergeDoesNotHoldTheWalk) {
+  Start(R"(AtkFightUnitInfos = {Monster(1), Monster(2, {id = 6, mapIndex = 1}), Hero(3, {mapIndex = 2, petId = 1})},
+           DefFightUnitInfos = {Wave{Dummy(11)}, Wave{Dummy(21)}})");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  Apply(kSummon, 3);
+  RunSeconds(0.5f);
+  const Handle<FightUnit> summoned = Side(GroupType::ATTACKER).AllAliveUnits().LastValue();
+  Kill(11);
+  Apply(kMerge, 1);
+  Battle().RoundOver(GroupType::DEFENCER);
+  ASSERT_TRUE(RunUntilState(WALK));
+  ASSERT_TRUE(Unit(1)->isLockState);
+
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  EXPECT_EQ(summoned->unitInfo->fightUnitTypeEnum, FightUnitType::UNIT_CALL);
+  EXPECT_FLOAT_EQ(summoned->GetNode().Position().z, 10);
+  EXPECT_NEAR(Unit(3)->petUnit->GetNode().Position().z, 10, 3);
+  EXPECT_THAT(Side(GroupType::ATTACKER).AllDeadUnits().Keys(), ElementsAre("1_1", "1_2"));
+  EXPECT_EQ(Side(GroupType::ATTACKER).AllAliveUnits().Count(), 3);
 }
 
 TEST_F(StoryBattle, TheBirthPlotBorrowsTheUnitsAndTheScreen) {
