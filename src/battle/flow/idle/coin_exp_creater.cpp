@@ -9,7 +9,6 @@
 #include "bridge/util/script_calls.h"
 #include "config/map/map_conf.h"
 #include "foundation/my_tools.h"
-#include "foundation/spatial_tools.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -23,6 +22,7 @@
 #include "resources/loaders/assets_manager.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/sound/audio_manager.h"
+#include "ui/util/animators.h"
 
 namespace {
 
@@ -128,9 +128,7 @@ bool CoinExpCreater::WatchForTap() {
   const auto hit = platform::Physics::Raycast(ray, kTapReach, Common::DefauleLayerMask());
   if (idleEventBox_ && hit && hit->collider->GetNode().Tag() == Common::IdleEventBoxTag) {
     hit->collider->GetNode().SetTag(Common::Untagged);
-    const Handle<platform::Animator> animator = idleEventBox_->Get<platform::Animator>();
-    idleEventBoxTime_ = MyTools::GetClipLength(animator, "patk011");
-    if (idleEventBoxTime_ > 0) animator->PlayFromStart("patk011");
+    idleEventBoxTime_ = Corvane::Util::PlayAnimatorClip(*idleEventBox_, "patk011");
   }
   return true;
 }
