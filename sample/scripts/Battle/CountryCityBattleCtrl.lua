@@ -7,7 +7,7 @@ CountryCityBattleCtrl = Country
 
 local ATTACKERS, ONCE, TEN_TIMES = 1, 1, 2
 local DAMAGE, GATE_HP, BLAST_SECONDS = 500, 12000, 9
-local gateHp
+local gateHp = 0
 
 -- Both sides draw their looks from the same table, so the defenders get a red ring.
 local function MarkDefenders()

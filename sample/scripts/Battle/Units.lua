@@ -18,7 +18,7 @@ local kinds = {
   shaman = {id = 202, type = MONSTER, hp = 1200, attack = 170, defence = 10, skills = {5}},
   slime = {id = 203, type = MONSTER, hp = 800, attack = 120, defence = 0, skills = {1}},
   brute = {id = 204, type = MONSTER, hp = 3200, attack = 260, defence = 50, skills = {1}},
-  demon = {id = 301, type = BOSS, hp = 15000, attack = 480, defence = 50, skills = {6, 17}},
+  demon = {id = 301, type = BOSS, hp = 15000, attack = 420, defence = 50, skills = {6, 17}},
   crystal = {id = 501, type = TOWER, hp = 8000, attack = 200, defence = 60, skills = {4}},
 }
 
