@@ -31,7 +31,8 @@ constexpr float kAppearSeconds = 1.2f;
 constexpr int32_t kFullHp = 1000;
 
 Handle<Node> FromLibrary(const std::string& name) {
-  const Handle<CombinPerfab> library = Common::resourceManager ? Common::resourceManager->combinPerfab : nullptr;
+  const Handle<CombinPerfab> library =
+      Common::resourceManager ? Common::resourceManager->combinPerfab : nullptr;
   return library ? library->GetPerfabByName(name) : nullptr;
 }
 
@@ -61,6 +62,8 @@ void AttachModel(FightUnit& unit, const Node& source, float scale) {
 }
 
 void DetachModel(FightUnit& unit) {
+  // A unit that is revived before its death has played out may still have effects in the scene.
+  if (unit.effectPlay) unit.effectPlay->BreakAllEffect(false);
   unit.KillPet();
   MyTools::DestroyChildren(unit.modelParent);
   unit.animator = {};
@@ -155,7 +158,8 @@ void BattleGroup::AddFootman(std::shared_ptr<FightUnitInfo> unitInfo, bool hide,
 void BattleGroup::Place(FightUnitInfo& info, SpawnType addType) const {
   const GameStateType phase = JumpPhase(addType);
   if (phase == GameStateType::NONE && addType != SpawnType::NORMAL_FIXED) return;
-  if (phase != GameStateType::NONE && info.mapIndex == Common::RANDOM_MAPINDEX && PlaceInHiding(info, phase)) {
+  if (phase != GameStateType::NONE && info.mapIndex == Common::RANDOM_MAPINDEX &&
+      PlaceInHiding(info, phase)) {
     return;
   }
   info.posInfo = GetPosInfoFromMapIndex(info.mapIndex);

@@ -119,6 +119,18 @@ TEST_F(UnitTimeline, TheCastersDeathEndsItsRound) {
   EXPECT_EQ(Hits(foe), 0);
 }
 
+TEST_F(UnitTimeline, AQuickRevivalLeavesNoEffectBehind) {
+  FightUnit& hero = AddCaster({.type = FightUnitType::UNIT_HERO});
+  Cast(hero, AddTimedSkill("起手特效集合=glow,0,0,0,0\n" + kEndsAfterOne).skillId);
+  RunSeconds(0.1f);
+  Kill(hero);
+  RunFrames(2);
+  Apply(caster, AddImpact(BuffSubType::RESURGE, "500"), hero);
+  RunSeconds(5);
+  EXPECT_FALSE(hero.isDied);
+  EXPECT_THAT(Shown("glow"), IsEmpty());
+}
+
 TEST_F(UnitTimeline, OverlappingCastsEachGiveBackTheirOwnImmunity) {
   auto &brief = AddTimedSkill(kEndsAfterOne),
        &lasting = AddTimedSkill("回合结束关键帧延迟=2\n回合结束总延时=1\n");
