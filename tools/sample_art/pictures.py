@@ -55,6 +55,11 @@ def badge(ground, *layers):
     return [(DISC, ground)] + [(within(shape, DISC), colours) for shape, colours in layers]
 
 
+def drop(x, y, radius):
+    tip = (x, y - 2 * radius)
+    return union(circle(x, y, radius), polygon(around(x, y, radius, -60), tip, around(x, y, radius, 60)))
+
+
 def bust(ground, clothes, *gear, behind=()):
     eyes = mirrored(stroke(5, (42, 54), (42, 57)))
     return badge(ground, *behind, (circle(50, 108, 36), clothes), (circle(50, 54, 21), SKIN), (eyes, INK), *gear)
@@ -66,9 +71,9 @@ def hood(colours):
 
 CAP = within(circle(50, 50, 24), box(0, 0, 100, 47))
 HEADS = {
-    "guard": bust("6fa8f5 2d5bb5", STEEL, (stroke(9, (50, 28), (50, 17)), "ffd45a"), (CAP, STEEL),
+    "knight": bust("6fa8f5 2d5bb5", STEEL, (stroke(9, (50, 28), (50, 17)), "ffd45a"), (CAP, STEEL),
                   (mirrored(box(26, 44, 35, 70, 3)), STEEL), (box(47, 40, 53, 60, 2), STEEL)),
-    "warrior": bust("f5936f b5452d", "7c2d22", (mirrored(polygon((28, 44), (15, 18), (38, 31))), "fff3dc"),
+    "berserker": bust("f5936f b5452d", "7c2d22", (mirrored(polygon((28, 44), (15, 18), (38, 31))), "fff3dc"),
                     (CAP, "8d97ad 59627a"), (within(circle(50, 58, 22), box(0, 64, 100, 100)), "a8541f")),
     "archer": bust("8fdc8a 2f8f57", "1f6b42", (stroke(5, (66, 34), (80, 16)), "fff3dc"),
                    (within(circle(50, 54, 22), box(0, 0, 100, 45)), "c9821a"), behind=hood("2c8552 1f6b42")),
@@ -85,7 +90,13 @@ SKILLS = {
                     (circle(40, 61, 20), "ff8a2e"), (circle(39, 62, 13), "fff0a8")),
     "heal": badge("4fc98a 17694d", (union(box(41, 22, 59, 78, 5), box(22, 41, 78, 59, 5)), "ffffff d5ffe6"),
                   (star(73, 28, 10, 3, 4), WHITE)),
-    "bolt": badge("6f5be0 2a2270", (polygon((58, 12), (28, 56), (47, 56), (41, 88), (73, 42), (53, 42)), "fffbd0 ffc93d")),
+    "thunder": badge("6f5be0 2a2270", (polygon((58, 12), (28, 56), (47, 56), (41, 88), (73, 42), (53, 42)), "fffbd0 ffc93d")),
+    "flame": badge("d9622b 7a1f1f", (drop(50, 58, 24), "ffd45a ff8a2e"), (mirrored(drop(30, 62, 13)), "ffd45a ff8a2e"),
+                   (drop(50, 68, 12), "fff6d0")),
+    "golem": badge("c2a36b 5e4a2b", (box(14, 66, 86, 110, 14), "6c7590"), (box(28, 24, 72, 72, 10), "c3cadb 8089a3"),
+                   (mirrored(box(35, 43, 46, 51, 2)), "3df0e0"), (box(32, 36, 68, 42, 2), "59627a"),
+                   (stroke(3, (41, 62), (59, 62)), "59627a")),
+    "rain": badge("4fd0b8 17697a", (union(drop(50, 40, 11), mirrored(drop(32, 66, 11))), "ffffff c9fff0")),
     "frost": badge("6cc8f5 2263b0", (star(50, 50, 22, 12, 6), WHITE),
                    (union(*(stroke(6, (50, 50), around(50, 50, 33, 60 * i)) for i in range(6))), WHITE)),
 }

@@ -1,0 +1,23 @@
+-- What the game calls when start-up is over, and on the back key.
+local Ui = require "Logic/Ui"
+
+-- A page's module is a global that is named like its template.
+require "Pages/BattlePage"
+require "Pages/ChroniclePage"
+require "Pages/CountryPage"
+require "Pages/HomePage"
+require "Pages/PausePage"
+require "Pages/QuitPage"
+require "Pages/ResultPage"
+require "Pages/SettingsPage"
+
+GameManager = {}
+
+PageViewToFixedUI = {} -- the sample has no fixed page for others to share
+
+function GameManager.OnInitOK()
+  if AppConst.UserId == "tour" then Routine.Start(require "Logic/Tour") end
+  LuaHelper.GetResManager():LoadCommonRes(function() Ui.OpenScreen("HomePage") end)
+end
+
+function GameManager.QuitGame() Ui.OpenDialog("QuitPage") end

@@ -1,0 +1,54 @@
+-- What every page needs.
+local Ui = {}
+
+local function Manager() return LuaHelper.GetUIManager() end
+
+local function Open(name, form, mode, mask, show)
+  Manager():OpenUI("Pages/" .. name, form, mode, mask, show, UI3dCameraShowType.None)
+end
+
+-- A screen replaces every other page, but only when it calls Reveal: its scene has to load first.
+function Ui.OpenScreen(name)
+  Open(name, UIFormType.Normal, UIFormShowMode.DestoryOther, UIFormLucenyType.Pentrate, UIFormShowType.LuaNotiShow)
+end
+
+function Ui.Reveal(page) page:GetComponent(PageBehaviour):OnShow() end
+
+-- A dialog lies over the other pages, which are shaded.
+function Ui.OpenDialog(name)
+  Open(name, UIFormType.PopUp, UIFormShowMode.ReverseChange, UIFormLucenyType.ImPenetrable, UIFormShowType.AutoShow)
+end
+
+function Ui.CloseDialog() Manager():CloseUI() end
+
+function Ui.Toast(text) Manager():showToast(text) end
+
+-- The nodes of a tree by their names.
+function Ui.Parts(top)
+  local parts = {}
+  for _, node in ipairs(top:Tree(true)) do parts[node.name] = node end
+  return parts
+end
+
+function Ui.SetText(node, text) node:GetComponentInChildren(Label, true).text = text end
+
+-- `kind` is "head" or "skill".
+function Ui.SetIcon(node, kind, name)
+  local texture = LuaHelper.GetResManager():GetSharedSmallIcon("common_icon_" .. kind, name)
+  node:GetComponentInChildren(Picture, true).mainTexture = texture
+end
+
+function Ui.PlaySound(name) AudioManager.Instance:PlayOneShotMusic("UI/" .. name, "ui") end
+
+-- By button, so that the tour can press them.
+Ui.actions = setmetatable({}, {__mode = "k"})
+
+function Ui.OnClick(button, action)
+  Ui.actions[button] = action
+  EventListener.Get(button).onClick = function()
+    Ui.PlaySound("dianji")
+    action()
+  end
+end
+
+return Ui
