@@ -101,7 +101,7 @@ class UnitResource final : public Component {
   void ShowParts(const std::string& tag, int32_t rank);
 
   std::vector<Tint> tints_;
-  std::set<std::string> change_res_dics;  ///< The changes that have been applied.
+  std::set<std::string> change_res_dics;        ///< The changes that have been applied.
   std::map<std::string, int32_t> wantedRanks_;  ///< By tag; a change that arrives for another is late.
   Handle<DelayToInvoke> delayTo;
   bool IsLock = false;  ///< A flash is running.
