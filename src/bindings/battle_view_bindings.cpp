@@ -1,5 +1,5 @@
 #include "battle/presentation/camera/util_camera.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "bindings/bindings.h"
 #include "config/records/world_records.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "battle/flow/state_sub_hide_jump.h"
-#include "battle/presentation/pet_effect_play.h"
+#include "battle/presentation/commander/pet_effect_play.h"
 #include "battle/rules/impacts/damage_utility.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/hub/app_facade.h"

@@ -4,8 +4,8 @@
 
 #include "battle/flow/battle_group.h"
 #include "battle/flow/state_manager.h"
-#include "battle/presentation/effect_play.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
+#include "battle/presentation/timelines/effect_play.h"
 #include "battle/rules/unit/fight_unit.h"
 
 namespace {

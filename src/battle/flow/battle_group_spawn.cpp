@@ -7,10 +7,10 @@
 #include "battle/flow/map_lookup.h"
 #include "battle/flow/state_manager.h"
 #include "battle/flow/state_sub_hide_jump.h"
-#include "battle/presentation/effect_play.h"
-#include "battle/presentation/pet_effect_play.h"
-#include "battle/presentation/top_bar_manager.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/commander/pet_effect_play.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
+#include "battle/presentation/models/unit_resource.h"
+#include "battle/presentation/timelines/effect_play.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/map/map_conf.h"
 #include "foundation/action_call_back.h"
@@ -170,8 +170,8 @@ bool BattleGroup::PlaceInHiding(FightUnitInfo& info, GameStateType phase) const 
   const HideJumpListInfo::Rounds groups = JumpRounds(phase);
   const auto count = static_cast<int32_t>(groups.size());
   if (info.round >= count) {
-    const char* text =
-        phase == GameStateType::WALK ? "战前怪物回合数无法匹配配置回合：" : "站中怪物回合数无法匹配配置回合：";
+    const char* text = phase == GameStateType::WALK ? "战前怪物回合数无法匹配配置回合："
+                                                    : "站中怪物回合数无法匹配配置回合：";
     Debugger::LogError("{0}{1}/{2}", text, info.round, count);
   }
   if (groups.empty()) return false;

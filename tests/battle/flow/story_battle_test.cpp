@@ -1,5 +1,5 @@
-#include "battle/presentation/pet_unit.h"
-#include "battle/presentation/top_bar_manager.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
+#include "battle/presentation/models/pet_unit.h"
 #include "campaign.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/simple_animation.h"
@@ -107,7 +107,8 @@ TEST_F(StoryBattle, AUnitThatDiesOnTheWayHasArrived) {
 }
 
 TEST_F(StoryBattle, SummonsAndPetsWalkOnAndAMergeDoesNotHoldTheWalk) {
-  Start(R"(AtkFightUnitInfos = {Monster(1), Monster(2, {id = 6, mapIndex = 1}), Hero(3, {mapIndex = 2, petId = 1})},
+  Start(
+      R"(AtkFightUnitInfos = {Monster(1), Monster(2, {id = 6, mapIndex = 1}), Hero(3, {mapIndex = 2, petId = 1})},
            DefFightUnitInfos = {Wave{Dummy(11)}, Wave{Dummy(21)}})");
   ASSERT_TRUE(RunUntilState(FIGHT));
   Apply(kSummon, 3);

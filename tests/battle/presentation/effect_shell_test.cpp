@@ -1,8 +1,8 @@
 #include "battle/flow/state_manager.h"
-#include "battle/presentation/effect_shells.h"
 #include "battle/presentation/effect_stage.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "battle/presentation/effects/particle_info.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/presentation/effects/asyn_fight_res_shell.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "config/effects/skill_effect_config_vo.h"
 #include "platform/scene/scene.h"
 #include "support/config/config_builder.h"

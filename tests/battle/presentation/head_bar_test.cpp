@@ -1,5 +1,5 @@
 #include "battle/presentation/head_bar/nhud_text.h"
-#include "battle/presentation/top_bar_manager.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/controls/slider.h"

@@ -1,8 +1,8 @@
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 
 #include <set>
 
-#include "battle/presentation/pet_unit.h"
+#include "battle/presentation/models/pet_unit.h"
 #include "config/records/world_records.h"
 #include "config/static_data_model.h"
 #include "platform/animation/animator.h"

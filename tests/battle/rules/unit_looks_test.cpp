@@ -1,6 +1,6 @@
 #include "battle/presentation/head_bar/nhud_text.h"
-#include "battle/presentation/top_bar_manager.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/impacts/hp_changes.h"
 #include "battle/rules/unit/unit_points.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,8 +1,8 @@
 #include "battle/flow/states/state_plot.h"
 
 #include "battle/flow/battle_group.h"
-#include "battle/presentation/pet_unit.h"
-#include "battle/presentation/top_bar_manager.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
+#include "battle/presentation/models/pet_unit.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/map/map_conf.h"
 #include "foundation/delay_to_invoke.h"
@@ -90,7 +90,8 @@ void StatePlot::StartBornPlot(const UnitList& attackers) {
   const Handle<BattleManager> battle = BattleManager::Instance();
   const std::string path = battle->mapConf->plotinfo.bornPlotPath;
   battle->petParent->SetActive(false);
-  const Action finish = [battle, attackers, moveOn = InThisVisit([this] { ChangeTo(GameStateType::FIGHT); })] {
+  const Action finish = [battle, attackers,
+                         moveOn = InThisVisit([this] { ChangeTo(GameStateType::FIGHT); })] {
     for (const Handle<FightUnit>& unit : attackers) {
       if (unit && !unit->isDied) TakeOutOfPlot(*unit, battle->atkParent);
     }

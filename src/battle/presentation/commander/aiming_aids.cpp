@@ -4,7 +4,7 @@
 #include "battle/presentation/commander/line_range_ctrl.h"
 #include "battle/presentation/commander/lines_gr.h"
 #include "battle/presentation/commander/skill_ui_drag_item.h"
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/map/map_conf.h"
 #include "config/records/skill_base_static_vo.h"

@@ -1,6 +1,6 @@
 #include "battle/presentation/commander/lines_gr.h"
 
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/fields.h"
 

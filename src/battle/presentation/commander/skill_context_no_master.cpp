@@ -1,10 +1,10 @@
-#include "battle/presentation/skill_context_no_master.h"
+#include "battle/presentation/commander/skill_context_no_master.h"
 
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/state_manager.h"
 #include "battle/presentation/commander/line_range_ctrl.h"
+#include "battle/presentation/commander/pet_effect_play.h"
 #include "battle/presentation/commander/skill_ui_drag_item.h"
-#include "battle/presentation/pet_effect_play.h"
 #include "battle/rules/impacts/damage_utility.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/records/skill_base_static_vo.h"

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/country/country_manager.h"
 #include "battle/presentation/country/country_unit.h"
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "battle/presentation/effects/flying_object.h"
 #include "battle/rules/unit/unit_points.h"
 

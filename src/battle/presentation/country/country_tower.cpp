@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "foundation/my_tools.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/country/country_effect_vo.h"
 #include "battle/presentation/country/country_manager.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "bridge/util/script_calls.h"
 #include "config/records/skill_base_static_vo.h"
 #include "config/records/world_records.h"

@@ -3,7 +3,7 @@
 #include "battle/presentation/effects/flying_object.h"
 #include "battle/presentation/effects/pao_wu_xian.h"
 #include "battle/presentation/effects/particle_info.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/common.h"
 #include "foundation/my_tools.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/effect_components.h"
+#include "battle/presentation/effects/effect_components.h"
 
 #include "battle/presentation/commander/line_range_ctrl.h"
 #include "battle/presentation/commander/lines_gr.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/state_manager.h"

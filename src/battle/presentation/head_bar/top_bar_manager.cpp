@@ -1,9 +1,9 @@
-#include "battle/presentation/top_bar_manager.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
 
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/head_bar/nhud_text.h"
 #include "battle/presentation/head_bar/world_to_interface.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/debugger.h"
 #include "foundation/my_tools.h"

@@ -1,8 +1,8 @@
-#include "battle/presentation/pet_unit.h"
+#include "battle/presentation/models/pet_unit.h"
 
 #include "battle/flow/state_manager.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/presentation/scenery/effect_duration.h"
-#include "battle/presentation/unit_resource.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/records/world_records.h"
 #include "foundation/common.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "battle/flow/battle_manager.h"
-#include "battle/presentation/pet_unit.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/pet_unit.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "config/records/hero_base_static_vo.h"
 #include "config/records/world_records.h"

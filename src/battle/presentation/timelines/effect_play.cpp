@@ -1,4 +1,4 @@
-#include "battle/presentation/effect_play.h"
+#include "battle/presentation/timelines/effect_play.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "battle/presentation/timelines/effect_vo.h"
 
 #include "battle/flow/battle_manager.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/skills/skill_context.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "battle/rules/unit/unit_points.h"

@@ -1,6 +1,6 @@
 #include "battle/presentation/timelines/effect_vo_no_master.h"
 
-#include "battle/presentation/skill_context_no_master.h"
+#include "battle/presentation/commander/skill_context_no_master.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/debugger.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "battle/presentation/effects/flying_object.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/unit/base_unit.h"
 #include "foundation/debugger.h"
 #include "foundation/my_tools.h"

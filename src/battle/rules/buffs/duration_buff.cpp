@@ -1,7 +1,7 @@
 #include "battle/rules/buffs/duration_buff.h"
 
 #include "battle/flow/battle_manager.h"
-#include "battle/presentation/effect_shells.h"
+#include "battle/presentation/effects/effect_shells.h"
 #include "battle/rules/battle_math.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "battle/rules/unit/unit_points.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/presentation/top_bar_manager.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/battle_math.h"
 #include "battle/rules/buffs/buff_attrs.h"
 #include "battle/rules/impacts/damage_utility.h"

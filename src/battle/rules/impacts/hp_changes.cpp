@@ -2,7 +2,7 @@
 
 #include "battle/flow/battle_group.h"
 #include "battle/flow/battle_manager.h"
-#include "battle/presentation/top_bar_manager.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
 #include "battle/rules/battle_math.h"
 #include "battle/rules/impacts/damage_utility.h"
 #include "battle/rules/unit/fight_unit.h"

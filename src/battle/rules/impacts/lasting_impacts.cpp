@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "battle/flow/state_manager.h"
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/impacts/damage_utility.h"
 #include "battle/rules/impacts/hp_changes.h"
 #include "battle/rules/impacts/impact.h"

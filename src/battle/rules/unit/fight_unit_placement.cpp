@@ -3,7 +3,7 @@
 #include "battle/flow/battle_event_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/state_manager.h"
-#include "battle/presentation/top_bar_manager.h"
+#include "battle/presentation/head_bar/top_bar_manager.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/common.h"
 #include "foundation/delay_to_invoke.h"

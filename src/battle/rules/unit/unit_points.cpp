@@ -1,6 +1,6 @@
 #include "battle/rules/unit/unit_points.h"
 
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "battle/rules/unit/base_unit.h"
 #include "foundation/debugger.h"
 
