@@ -27,7 +27,10 @@ void BindChannelSdk(lua::NamespaceBinder& util) {
 
 void BindMinorProtection(lua::NamespaceBinder& util) {
   util.Function("Init", &Util::Init)
-      .Function("Startup", &Util::Startup)
+      .Function("Startup",
+                [](bool useOwnLogin, std::optional<std::string> user) {
+                  Util::Startup(useOwnLogin, user.value_or(""));
+                })
       .Function("EnterGame", &Util::EnterGame)
       .Function("LeaveGame", &Util::LeaveGame)
       .Function("Logout", &Util::Logout)

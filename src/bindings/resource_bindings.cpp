@@ -75,7 +75,10 @@ void BindResourceManager(lua::State& lua) {
       .Method("LoadBuddle", &ResourceManager::LoadBuddle)
       .Method("GetAssetBundleByKey", &ResourceManager::GetAssetBundleByKey)
       .Method("UnLoadAssetBundleByKey", &ResourceManager::UnLoadAssetBundleByKey)
-      .Method("GetSharedSmallIcon", &ResourceManager::GetSharedSmallIcon)
+      .Method("GetSharedSmallIcon",
+              [](ResourceManager& manager, const std::string& bundleName, std::optional<std::string> iconid) {
+                return manager.GetSharedSmallIcon(bundleName, iconid.value_or(""));
+              })
       .Method("GetShader", &ResourceManager::GetShader)
       .Method("SetHeadMaskMaterial", &ResourceManager::SetHeadMaskMaterial)
       .Method("LoadCombinPerfab", &ResourceManager::LoadCombinPerfab)

@@ -102,6 +102,15 @@ TEST_F(ScriptedNetwork, AScriptErrorPutsOffTheRemainingEventsByOneFrame) {
   EXPECT_EQ(Heard(0), "2 3");
 }
 
+TEST_F(ScriptedNetwork, AScriptsLoggerMayUseTheLink) {
+  Run(R"(
+    heard = {}
+    Network = {OnSocket = function(code) table.insert(heard, code) end}
+    Debugger.useLog, Debugger.logger = false, function() net:CloseSocket() end
+    net:SendMessage(ByteBuffer()))");
+  EXPECT_EQ(Heard(1), "102");
+}
+
 TEST_F(ScriptedNetwork, AScriptDrivesTheDownloadWorker) {
   HttpServer server;
   server.Serve("/a", {});

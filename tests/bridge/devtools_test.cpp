@@ -5,7 +5,6 @@
 #include "bridge/devtools/str_tools.h"
 #include "bridge/devtools/test_check.h"
 #include "platform/core/files.h"
-#include "platform/lua/binder.h"
 #include "support/bridge/script_test.h"
 
 namespace {
@@ -41,16 +40,18 @@ struct Audit : ScriptTest {
 };
 
 TEST_F(Audit, TheGameMasterRunSortsGroupsAndGathersCommands) {
-  Lua().Class<TestCheck>("TestCheck").Method("SendGM", &TestCheck::SendGM);
-  Lua().Globals().Set("audit", Handle<TestCheck>(audit));
+  const std::function<void(std::string)> send = [this](std::string command) {
+    audit.GetNode().Send({"SendGM", std::move(command)});
+  };
+  Lua().Globals().Set("SendGM", send);
   Lua().DoString(R"(HouTaiCtrl = {HouDangGM = function(id, before, sum)
-    audit:SendGM(id .. " " .. before .. " " .. sum)
+    SendGM(id .. " " .. before .. " " .. sum)
     assert(id ~= 7, "refused")
   end})");
   audit.getType = EnumType::途径;
   audit.CheckText = "1,2";
   audit.IsTotalSort = true;
-  for (int run = 0; run < 2; ++run) audit.Test1();
+  for (int run = 0; run < 2; ++run) audit.GetNode().Send({"Test1"});
 
   EXPECT_EQ(Result("途径_1,2_check_result.txt"), poor + rich + other);
   EXPECT_EQ(Result("途径_1,2_check_result_ok.txt"), poor + other);
@@ -82,7 +83,7 @@ TEST_F(Audit, ABadLineIsNamedAndNothingIsWritten) {
 using EditorToolsTest = ScriptTest;
 
 TEST_F(EditorToolsTest, WrittenTablesLoadBackToTheSameValues) {
-  const std::string nasty("\"}) os.exit() --\\\n\0001字", 23);
+  const std::string nasty("\"}) os.exit() --\\\n\0001字{2}", 26);
   const DataValue::Record small{{{"a", {int64_t{1}}}, {"b", {std::string("x")}}}};
   const DataValue tree{DataValue::Record{{
       {"list", {DataValue::List{{{small}, {}, {0.1}}}}},
@@ -93,7 +94,7 @@ TEST_F(EditorToolsTest, WrittenTablesLoadBackToTheSameValues) {
   EXPECT_EQ(writer.GetField({small}, 1), "{\r\n    a=1,\r\n    b=\"x\"\r\n}");
   EXPECT_THROW(writer.ToLua("Data", tree), std::runtime_error);
 
-  Files::Replace(folder / "package/GameScripts/Editor/Mould/Map2Lua/luaMould.txt", "{0} = {1}");
+  Files::Replace(folder / "package/GameScripts/Editor/Mould/Map2Lua/luaMould.txt", "{0} = {1} return {0}");
   Lua().DoString(writer.ToLua("Data", tree));
   Lua().Globals().Set("nasty", nasty);
   Lua().DoString(R"(

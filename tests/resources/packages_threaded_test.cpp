@@ -83,7 +83,8 @@ TEST_F(ResourcePackages, ADamagedPackageWritesNothing) {
 TEST_F(ResourcePackages, TheManagerFinishesEveryPackageAndReportsTheBadOne) {
   std::vector<fs::path> packages;
   for (char name = 'a'; name <= 'h'; ++name) {
-    const std::string container = BuildContainer({{.path = {name}, .data = std::string(300000, name)}});
+    const std::string container =
+        BuildContainer({{.path = {name}}, {.path = "shared", .data = std::string(300000, name)}});
     packages.push_back(Put({name}, platform::Lzma::Compress(container, {})));
   }
   UnCompressManager manager;
@@ -92,8 +93,10 @@ TEST_F(ResourcePackages, TheManagerFinishesEveryPackageAndReportsTheBadOne) {
   manager.InitUnCompressPartFile(packages, folder / "out");
   manager.StartUnCompress();
   EXPECT_TRUE(manager.Wait().empty());
-  EXPECT_EQ(last, (std::pair<int64_t, int64_t>(8 * 300021, 8 * 300021)));
-  EXPECT_EQ(Files::Read(folder / "out/h"), std::string(300000, 'h'));
+  EXPECT_EQ(last, (std::pair<int64_t, int64_t>(8 * 300043, 8 * 300043)));
+  EXPECT_TRUE(fs::exists(folder / "out/h"));
+  const std::string shared = Files::Read(folder / "out/shared").value();
+  EXPECT_TRUE(shared == std::string(300000, shared.at(0)));
 
   manager.InitUnCompressPartFile({Put("cut", Files::Read(packages[0])->substr(0, 30))}, folder / "out");
   manager.StartUnCompress();

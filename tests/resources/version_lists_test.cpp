@@ -47,7 +47,8 @@ TEST_F(VersionLists, RejectsMalformedTexts) {
 TEST_F(VersionLists, TheHeaderBringsTheStoreVersionsAndTheAddress) {
   EXPECT_EQ(AppConst::packageVersion(), "1.0.0");
   EXPECT_TRUE(lists.IsAppStoreInReView());
-  const auto& server = lists.serverVersion.emplace("", "M|9|2.0.0|1.5.0|1.1.0||x|http://127.0.0.1/r/\ndevice");
+  const auto& server =
+      lists.serverVersion.emplace("", "M|9|2.0.0|1.5.0|1.1.0||x|http://127.0.0.1/r/\ndevice");
   EXPECT_EQ(server.appstore_min_version, Version::Parse("1.1.0"));
   EXPECT_FALSE(server.ios_Appid);
   EXPECT_EQ(AppConst::WebUrl, "http://127.0.0.1/r/");
@@ -98,8 +99,9 @@ TEST_F(VersionLists, ScriptBundlesAreMergedAndChecked) {
 }
 
 TEST_F(VersionLists, SizesAndDigests) {
-  const std::pair<int64_t, const char*> cases[] = {{1023, "1023B"}, {1536, "1KB"},       {1048575, "1023KB"},
-                                                   {1 << 20, "1M"}, {3 << 19, "1.50M"}, {5ll << 30, "5120M"}};
+  const std::pair<int64_t, const char*> cases[] = {
+      {1023, "1023B"},    {1536, "1KB"},      {1048575, "1023KB"}, {1 << 20, "1M"},
+      {3 << 19, "1.50M"}, {9 << 17, "1.13M"}, {5ll << 30, "5120M"}};
   for (const auto& [size, text] : cases) EXPECT_EQ(VersionFileManager::ParseSize(size), text);
   EXPECT_EQ(VersionFileManager::GetFileTotalSize({{"a", "", INT32_MAX}, {"b", "", 2}}), INT32_MAX + 2ll);
 

@@ -8,6 +8,7 @@
 #include "foundation/string_tools.h"
 #include "platform/device/paths.h"
 #include "platform/text/regex.h"
+#include "platform/text/strings.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ struct ByKind : Cases... {
 std::string Obj2Lua::ToLua(const std::string& fileName, const DataValue& value) const {
   const std::optional<std::string> mould = GetMouldStr("luaMould");
   if (!mould) throw std::runtime_error("the template luaMould.txt is missing or empty");
-  return StringTools::Format(*mould, {fileName, GetField(value, 1)});
+  // The table goes in last, or a text such as "{2}" in the data would be taken for a placeholder.
+  return platform::ReplaceAll(StringTools::Format(*mould, {fileName, "{1}"}), "{1}", GetField(value, 1));
 }
 
 std::optional<std::string> Obj2Lua::GetMouldStr(const std::string& name) const {

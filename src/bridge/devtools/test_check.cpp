@@ -92,6 +92,22 @@ void TestCheck::DeclareFields(Fields& fields) {
   fields("CheckText", CheckText)("DirPath", DirPath)("guid", guid);
 }
 
+bool TestCheck::OnMessage(const platform::Message& message) {
+  const auto* text = std::get_if<std::string>(&message.argument);
+  if (message.name == "Test") {
+    Test();
+  } else if (message.name == "Test1") {
+    Test1();
+  } else if (message.name == "Test2") {
+    Test2();
+  } else if (text && message.name == "SendGM") {
+    SendGM(*text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void TestCheck::SendGM(std::string_view cmdstr) { CmdSb.append(cmdstr) += '\n'; }
 
 void TestCheck::Test() {

@@ -42,6 +42,8 @@ class TestCheck : public Component {
   void SendGM(std::string_view cmdstr);
 
   void DeclareFields(Fields& fields) override;
+  /// The four operations above by name, which is how a button or a script reaches them.
+  bool OnMessage(const platform::Message& message) override;
 
   EnumType getType = EnumType::条数;
   bool IsGet = false;  ///< Log type "6" instead of "5".

@@ -101,8 +101,9 @@ void SocketClient::OnDisconnected(DisType dis, std::string_view msg) {
 }
 
 void SocketClient::CloseClient() {
-  if (client_) Debugger::LogWarning("Socket 断开了 连接");
+  if (!client_) return;
   RetireClient();
+  Debugger::LogWarning("Socket 断开了 连接");
 }
 
 void SocketClient::RetireClient() {

@@ -53,7 +53,8 @@ class SocketClient {
   void RetireClient();
 
   platform::LockedQueue<SocketEvent>& events_;
-  std::mutex mutex_;
+  /// Recursive, because a line logged under it can reach a script's logger, which may use the link.
+  std::recursive_mutex mutex_;
   std::unique_ptr<platform::TcpConnection> client_;
   bool connected_ = false;
   /// Grows when a connection is given up, which is how its late completions are told apart.

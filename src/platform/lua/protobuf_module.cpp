@@ -5,6 +5,7 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "platform/core/files.h"
+#include "platform/device/paths.h"
 #include "platform/lua/runtime.h"
 
 namespace platform::lua {
@@ -195,7 +196,7 @@ int Load(lua_State* lua, Schema& schema) {
 
 int LoadFile(lua_State* lua, Schema& schema) {
   const std::string path = Convert<std::string>::Read(lua, 1);
-  const std::optional<std::string> bytes = Files::Read(path);
+  const std::optional<std::string> bytes = Files::Read(Paths::ToHost(path));
   if (!bytes) throw Error("cannot read " + path);
   schema.Load(*bytes);
   stack::PushBool(lua, true);

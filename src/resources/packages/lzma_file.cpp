@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "foundation/debugger.h"
@@ -88,6 +89,16 @@ bool Succeeds(const std::function<void()>& work) {
   }
 }
 
+void WriteEntries(std::string_view container, const std::vector<OneFileInfor>& entries, const Path& folder) {
+  // Packages that unpack side by side may hold a file of one name, and two writes of it would mix.
+  static std::mutex oneAtATime;
+  const std::scoped_lock guard(oneAtATime);
+  std::filesystem::create_directories(folder);
+  for (const OneFileInfor& entry : entries) {
+    Files::Replace(folder / entry.path, container.substr(entry.startPos, entry.size));
+  }
+}
+
 void Finish(CodeProgress* progress) {
   if (progress && progress->EndAction) progress->EndAction();
 }
@@ -122,10 +133,7 @@ void UnComPressManyFiles(const Path& zip_path, const Path& outPath, CodeProgress
   const double start = MonotonicSeconds();
   const std::vector<OneFileInfor> entries = ReadDirectory(container);
   Debugger::Log("filecount={0}", entries.size());
-  std::filesystem::create_directories(outPath);
-  for (const OneFileInfor& entry : entries) {
-    Files::Replace(outPath / entry.path, std::string_view(container).substr(entry.startPos, entry.size));
-  }
+  WriteEntries(container, entries, outPath);
   Debugger::Log("释放: {0} s", MonotonicSeconds() - start);
   Debugger::Log("解包完成");
   Finish(progress);

@@ -1,5 +1,7 @@
 #include "resources/settings/util_paths.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -42,21 +44,6 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   }
   std::ranges::sort(names);
   return names;
-}
-
-std::vector<std::string_view> Parts(std::string_view path) {
-  std::vector<std::string_view> parts;
-  for (size_t start = 0; start <= path.size(); start += parts.back().size() + 1) {
-    parts.push_back(path.substr(start, path.find('/', start) - start));
-  }
-  return parts;
-}
-
-std::string Joined(const std::vector<std::string_view>& parts) {
-  std::string path;
-  for (const std::string_view part : parts) path.append(part).append("/");
-  if (!path.empty()) path.pop_back();
-  return path;
 }
 
 struct TemplatePaths {
@@ -131,16 +118,16 @@ void AddLuaPath(std::string path) {
 void RemoveLuaPath(std::string path) { std::erase(luaPaths, AsFolder(std::move(path))); }
 
 std::string GetPrePath(std::string_view path, std::string_view prename) {
-  std::vector<std::string_view> parts = Parts(path);
+  std::vector<std::string_view> parts = Split(path, '/');
   parts.erase(std::ranges::find(parts, prename), parts.end());
-  return Joined(parts);
+  return fmt::to_string(fmt::join(parts, "/"));
 }
 
 std::string GetNextPath(std::string_view path, std::string_view nextname) {
-  std::vector<std::string_view> parts = Parts(path);
+  std::vector<std::string_view> parts = Split(path, '/');
   parts.erase(parts.begin(), std::ranges::find(parts, nextname));
   std::erase(parts, nextname);
-  return Joined(parts);
+  return fmt::to_string(fmt::join(parts, "/"));
 }
 
 const std::map<std::string, std::string>& PrefabDuiYingPathDics() { return PerRun<TemplatePaths>().byName; }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "foundation/oper_utils.h"
@@ -75,7 +76,9 @@ std::string VersionFileManager::ParseSize(int64_t size) {
   constexpr int64_t kKilo = 1024;
   if (size < kKilo) return fmt::format("{}B", size);
   if (size < kKilo * kKilo) return fmt::format("{}KB", size / kKilo);
-  std::string megabytes = fmt::format("{:.2f}", static_cast<float>(size) / kKilo / kKilo);
+  // Rounded here, because the formatter would take a half to the even digit.
+  const double hundredths = std::round(100.0 * (static_cast<float>(size) / kKilo / kKilo));
+  std::string megabytes = fmt::format("{:.2f}", hundredths / 100);
   if (megabytes.ends_with(".00")) megabytes.resize(megabytes.size() - 3);
   return megabytes + "M";
 }
