@@ -23,6 +23,7 @@ void GameTest::Pack(const std::string& name, const std::string& version, const s
   const TempFolder content;
   std::filesystem::copy(SAMPLE_CONTENT, content.Path(), std::filesystem::copy_options::recursive);
   std::filesystem::remove_all(content / "scripts");
+  if (files.contains("config/client_role.txt")) std::filesystem::remove_all(content / "config");
   files.insert({{"scripts/Main.lua", "function Main() end function CreateNewTable() return {} end"},
                 {"scripts/Logic/Network.lua", "PageViewToFixedUI = {}"},
                 {"scripts/Logic/GameManager.lua", script}});

@@ -15,6 +15,7 @@ class GameTest : public testing::Test {
   ~GameTest() override;
 
   /// Packs the sample's assets and tables with these further files. `script` becomes "Logic/GameManager".
+  /// Files that hold "config/client_role.txt" replace the sample's configuration whole.
   void Pack(const std::string& name, const std::string& version, const std::string& script,
             ContentFiles files = {});
 
