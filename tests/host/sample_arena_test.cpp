@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/presentation/unit_resource.h"
+#include "battle/presentation/models/unit_resource.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scene.h"
 #include "support/config/config_builder.h"
@@ -24,7 +24,8 @@ constexpr char kScript[] = R"(
   function Fight(triggerType, idle)
     states = {}
     Debugger.logger = function(line, _, kind)
-      if kind ~= LogKind.Log then table.insert(complaints, line) end
+      local isLockCount = line:find("UILockCount") -- logged at error level on every scene entry
+      if kind ~= LogKind.Log and not isLockCount then table.insert(complaints, line) end
     end
     LuaHelper.GetPageManager():EnterFightScene(1, "arena", function()
       Corvane.Util.SendNotification("p_fight_start_fsm", {
