@@ -28,6 +28,21 @@ class ScriptHostBindings : public ScriptTest {
   Node& shop = Node::Create("Shop");
 };
 
+TEST_F(ScriptHostBindings, TheGamesClassesStandUnderTheirNamesAndLeaveTheModulesNamesFree) {
+  Run(R"(
+    for name in ([[
+      Corvane.Util Corvane.GameManager Corvane.ResourceManager Corvane.UIManager LuaHelper LuaManager
+      LuaBehaviour TimerManager AppConst ByteBuffer NetworkManager ThreadManager SoundManager PageManager
+      PageBehaviour InputManager AudioManager AutoFindWidget UIBetterGrid UILongPress UIDragItem
+      SkillUIDragItem SpinWithMouse GuideEventListener UIMutiDragObject UIDragMutiObject SubItemOnClick
+      SubItemOnSelect DrawScoreLine BrenvoSlider PlayAnimation UnitResource Base Manager Debugger StringTools
+    ]]):gmatch('%S+') do
+      local class = loadstring('return ' .. name)()
+      assert(type(class) == 'table' and LuaHelper.GetType(name) == class, name)
+    end)");
+  EXPECT_EQ(Eval("GameManager or SDKManager or Network or Main"), "nil");
+}
+
 TEST_F(ScriptHostBindings, ABehaviourCallsItsModuleOnlyOnceTheScriptsAreReady) {
   shop.Add<LuaBehaviour>().OnClick();
   EXPECT_THAT(TakeCalls(), IsEmpty());

@@ -33,6 +33,12 @@ TEST_F(VersionLists, ReadsUpToAnEmptyLineAndWritesOneLineForEachName) {
   EXPECT_TRUE(VersionFile::IsCheckFileMd5(VersionFile("1.0\na/x|A|1"), VersionFile("1.0\nb/x|A|1")));
 }
 
+TEST_F(VersionLists, AByteOrderMarkIsNoPartOfTheText) {
+  const VersionFile list("\uFEFF1.2\na.ab|AA|1", "\uFEFFM|1|1.0");
+  EXPECT_EQ(list.version->ToString(), "1.2");
+  EXPECT_EQ(list.md5_Str, "M");
+}
+
 TEST_F(VersionLists, RejectsMalformedTexts) {
   for (const char* text : {"1", "1.2.3.4.5", "1.-2", "\n1.0", "1.0\na|B", "1.0\na|B|big", "1.0\na|B|1|new"}) {
     EXPECT_THROW(VersionFile{text}, FormatError) << text;

@@ -3,6 +3,7 @@
 #include "bridge/script/lua_loader.h"
 #include "foundation/action_call_back.h"
 #include "foundation/hub/app_facade.h"
+#include "platform/core/application.h"
 #include "platform/core/per_run.h"
 #include "platform/device/paths.h"
 #include "platform/lua/looper.h"
@@ -10,6 +11,8 @@
 #include "resources/settings/app_const.h"
 #include "resources/settings/util_paths.h"
 #include "resources/versions/version_file_manager.h"
+
+constexpr std::string_view kMainScript = "Main.lua";
 
 std::function<void(lua::State&)> LuaManager::bindClasses;
 static const platform::ResetEachRun reset(LuaManager::bindClasses);
@@ -57,8 +60,11 @@ void LuaManager::AddSearchPaths() {
 void LuaManager::StartScripts(const Action& call) {
   // The host may have been closed while the bundles loaded, and the scripts can close it too.
   if (!lua_) return;
+  // Nothing else would ever end such a run.
+  if (!loader_->ReadFile(kMainScript))
+    return platform::Application::Fail("The script Main.lua cannot be found");
   lua_->Start();
-  DoFile("Main.lua");
+  DoFile(kMainScript);
   CallFuncNoRetNoArgs("Main");
   if (!lua_) return;
   if (loop_) loop_->DestroyNow();

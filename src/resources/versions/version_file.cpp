@@ -9,6 +9,7 @@
 #include "platform/assets/content_path.h"
 #include "platform/core/numbers.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 #include "resources/settings/app_const.h"
 
 namespace {
@@ -58,6 +59,7 @@ std::string VerInfo::SaveStr() const {
 std::string VerInfo::NoVesionSaveStr() const { return fmt::format("{}|{}|{}", path, md5, size); }
 
 VersionFile::VersionFile(std::string_view listText, std::string_view headerText) {
+  headerText = platform::Utf8::WithoutBom(headerText);
   const LineFields header(headerText.substr(0, headerText.find_first_of("\r\n")));
   md5_Str = header.Text(0);
   size = header.Size(1);
@@ -75,7 +77,7 @@ void VersionFile::InitVersionFile(std::string_view listText) {
   luaPaths_.clear();
   if (listText.empty()) return;
 
-  const std::vector<std::string> lines = OperTxtUtils::getTxtListByStr(listText);
+  const std::vector<std::string> lines = OperTxtUtils::getTxtListByStr(platform::Utf8::WithoutBom(listText));
   version = Version::Parse(lines.empty() ? "" : lines.front());
   source_str = listText;
   for (size_t i = 1; i < lines.size(); ++i) AddOneVerInfo(VerInfo::Parse(lines[i]));

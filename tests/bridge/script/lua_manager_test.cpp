@@ -1,5 +1,6 @@
 #include "bridge/util/script_calls.h"
 #include "foundation/hub/app_facade.h"
+#include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/device/device.h"
 #include "platform/device/paths.h"
@@ -56,8 +57,10 @@ TEST_F(ScriptStart, GoesOnWithoutABundleThatCannotBeRead) {
   EXPECT_THAT(ScriptErrorOf([&] { manager->DoFile("Logic/Network"); }), HasSubstr("Logic/Network"));
 }
 
-TEST_F(ScriptStart, AnEmptyBundleListGoesOnAtOnce) {
-  EXPECT_THAT(ScriptErrorOf([&] { manager->InitStart({}); }), HasSubstr("Main.lua"));
+TEST_F(ScriptStart, AnEmptyBundleListGoesOnAtOnceAndFindsNoMainScript) {
+  manager->InitStart([this] { ++continued; });
+  EXPECT_THAT(std::string(platform::Application::Failure()), HasSubstr("Main.lua"));
+  EXPECT_EQ(continued, 0);
 }
 
 class ScriptSources : public EngineTest, public testing::WithParamInterface<bool> {};
