@@ -23,7 +23,6 @@ local modes = {
 local Battle = {
   skills = Commander.skills,
   Charge = Commander.Charge,
-  ShowBox = modes.idle.ShowBox,
   UseItem = modes.defence.UseItem,
   Attack = modes.country.Attack,
 }
@@ -36,7 +35,7 @@ function Battle.Enter(name, view)
   running, Control.view = nil, {}
   LuaHelper.GetPageManager():EnterFightScene(mode.sceneId, mode.sceneName, function()
     running, speed, paused = mode, 1, false
-    Control.view, Control.state, Control.reportedEvents = view, nil, 0
+    Control.view, Control.state = view, nil
     Commander.Reset()
     mode.Begin()
     Control.Tell("OnStart")
@@ -61,9 +60,6 @@ function Battle.SetAuto(auto)
 end
 
 function Battle.GiveUp() Send("battle_time_over") end
-
--- Stops the idle battle and its camera while a page covers it.
-function Battle.Hide(hidden) Send("p_fight_status", hidden and 1 or 2) end
 
 UpdateBeat:Add(function(seconds)
   if running and running ~= modes.idle and Control.state == "FIGHT" and not paused then

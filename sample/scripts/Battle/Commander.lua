@@ -6,11 +6,11 @@ local Commander = {auto = false}
 
 -- By hero slot. The rows are the heroes' `petSkill` in Units.lua.
 Commander.skills = {
-  {name = "Thunder", aim = "unit", cooldown = 10},
-  {name = "Flame wave", aim = "line", cooldown = 12},
-  {name = "Meteor", aim = "area", cooldown = 14},
-  {name = "Call golem", aim = "summon", cooldown = 20},
-  {name = "Spring rain", aim = "all", cooldown = 18},
+  {name = "Thunder", cooldown = 10}, -- aimed at one unit
+  {name = "Flame wave", cooldown = 12}, -- aimed at a line
+  {name = "Meteor", cooldown = 14}, -- aimed at an area
+  {name = "Call golem", cooldown = 20}, -- aimed at a place to summon at
+  {name = "Spring rain", cooldown = 18}, -- aimed at the whole team
 }
 
 local charge, fallen, aiming = {}, {}, nil

@@ -3,7 +3,7 @@
 local Commander = require "Battle/Commander"
 local Units = require "Battle/Units"
 
-local Control = {view = {}, state = nil, reportedEvents = 0}
+local Control = {view = {}, state = nil}
 
 local DEFENDERS = 2
 
@@ -64,11 +64,9 @@ function Control.New(name, sceneId, sceneName)
   return module
 end
 
--- A game sends the battle report to its server, batch by batch. The sample only counts the events.
+-- A game sends the battle report to its server, batch by batch. The sample has none.
 BattleDataParser = {FightEvents = {}}
 
-function BattleDataParser.SendFightEventsRequst(report)
-  Control.reportedEvents = Control.reportedEvents + #report.events
-end
+function BattleDataParser.SendFightEventsRequst(report) end
 
 return Control

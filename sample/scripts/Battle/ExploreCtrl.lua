@@ -17,7 +17,7 @@ function Idle.StartFight()
   }
 end
 
-function Idle.ShowBox()
+local function ShowBox()
   if boxShown then return end
   boxShown = true
   Send("hook_battle_idle_box_show", true)
@@ -30,7 +30,7 @@ function Idle.UpdateGameState(name)
   if name ~= "HOOKJUMPREPEAT" then return end
   Send("p_fight_init_hook_update", {AtkFightUnitInfos = Units.Team()}) -- heals and revives the team
   Control.Tell("OnCoins", COINS_PER_WAVE)
-  if waves % WAVES_PER_BOX == 0 then Idle.ShowBox() end
+  if waves % WAVES_PER_BOX == 0 then ShowBox() end
   waves = waves + 1
 end
 
