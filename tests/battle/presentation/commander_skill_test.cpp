@@ -171,6 +171,21 @@ TEST_F(CommanderSkill, AnAreaTakesWhoeverItIsDraggedOver) {
   EXPECT_EQ(cast.skill_type, SkillTypeEnum::COMMANDER_SKILL);
 }
 
+TEST_F(CommanderSkill, AHeroThatFallsAndIsRevivedAtOnceLeavesNoAidsBehind) {
+  FightUnit& healer = AddAttacker();
+  GiveSkill(TmSkillType::FANWEI, {.radius = 3});
+  AimAt({6, 0, 3});
+  ASSERT_THAT(Shown("effect_fanwei_red part"), SizeIs(1));
+  Kill(*hero);
+  RunFrames(2);
+  Apply(healer, AddImpact(BuffSubType::RESURGE, "500"), *hero);
+  RunSeconds(1);
+  ASSERT_FALSE(hero->isDied);
+  LetGo();
+  EXPECT_THAT(Shown("effect_fanwei_red part"), IsEmpty());
+  EXPECT_THAT(Ringed(), IsEmpty());
+}
+
 TEST_F(CommanderSkill, AComboTakesItsAreaFromTheFirstSubSkillThatHasOne) {
   auto &single = AddTimedSkill("", {.aiPara = AiPara::ATKMIN}), &area = AddTimedSkill("", {.radius = 2});
   auto& combo = AddTimedSkill("受击特效信息=spark,0,0,2,0;spark,0,0,2,0;spark,0,0,2,0\n",
@@ -205,6 +220,7 @@ TEST_F(CommanderSkill, ABandRunsUpTheScreenThroughTheIcon) {
   EXPECT_THAT(Shown("effect_fanwei_red_zhixian part"), SizeIs(1));
   LetGo();
   EXPECT_THAT(FoeHits(), ElementsAre(1, 0, 0));
+  EXPECT_FALSE(icon->DragCallBack);
   EXPECT_NEAR(BlastPlace().x, -5, 0.1f);
   EXPECT_THAT(Shown("glow").at(0)->WorldScale(), IsNear({1, 1, 1}));
 }

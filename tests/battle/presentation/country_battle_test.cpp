@@ -155,17 +155,19 @@ TEST_F(CountryBattle, ADefendersLateProjectileStillHitsItsAttacker) {
   EXPECT_EQ(Requests(), "2");
   EXPECT_THAT(Texts("0_7", "number"), IsEmpty());
 
+  // It lands during the next attack, and still counts ten times.
+  Attack(1);
   RunSeconds(0.7f);
   EXPECT_THAT(Texts("0_7", "number"), AllOf(SizeIs(10), Each(MatchesRegex("9[4-9]|10[0-4]"))));
   EXPECT_THAT(Texts("Tower", "number"), IsEmpty());
-  RunSeconds(2.5f);
+  RunSeconds(4);
   EXPECT_EQ(ShellCount(), 1);
 }
 
 TEST_F(CountryBattle, WithoutAPlayerEveryoneAttacksOnItsTimerAndChannelsEachTime) {
   Enter("是否是读条技能=true\n读条信息实例=glow,1,0,0,1\n" + kStrike,
         {{"minAttackInterval", 1000}, {"maxAttackInterval", 1000}});
-  Start("[3] = 0, [5] = 4");
+  Start("[3] = 7, [5] = 4");
   Attack(1);
   const CountryUnit& guard = *view->defList.at(0);
   for (int round = 0; round < 2; ++round) {

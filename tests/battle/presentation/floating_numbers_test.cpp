@@ -2,6 +2,7 @@
 #include "battle/presentation/head_bar/nhud_text.h"
 #include "battle/presentation/head_bar/number_style.h"
 #include "foundation/debugger.h"
+#include "platform/core/random.h"
 #include "platform/widgets/label.h"
 #include "support/platform/allocations.h"
 #include "support/platform/near.h"
@@ -48,6 +49,17 @@ TEST_F(FloatingNumbers, WaitRiseAlongTheArcAndGoWithTheirLongestCurve) {
   EXPECT_TRUE(hud->isVisible());
   RunFrames(3);
   EXPECT_FALSE(hud->isVisible() || Number(0).IsActiveSelf());
+}
+
+TEST_F(FloatingNumbers, DrawHeightWidthAndSideInThatOrder) {
+  style->Random_Y_Min = style->Random_X_Min = 0;
+  platform::RandomSource twin = platform::Random();
+  const float height = twin.Range(0.f, 80.f), width = twin.Range(0.f, 50.f);
+  const float side = twin.Range(0, 100) < 50 ? 1 : -1;
+  hud->Add("1", 0);
+  RunFrames(60);
+  EXPECT_THAT(Number(0).LocalPosition(), IsNear({0.4f * side * width, height, 0}, 0.01f));
+  EXPECT_EQ(platform::Random().Next(), twin.Next());
 }
 
 TEST_F(FloatingNumbers, HoldAtThePeakEachTimeTheyAreUsed) {

@@ -1,4 +1,6 @@
 #include "battle/presentation/effect_stage.h"
+#include "battle/presentation/effects/pao_wu_xian.h"
+#include "platform/core/random.h"
 #include "support/platform/near.h"
 
 using namespace testing;
@@ -93,6 +95,15 @@ TEST_F(Projectile, ACurvedOneRisesAndStillHits) {
   // The template's pitch of 60 counts as 45.
   EXPECT_THAT(highest, AllOf(Gt(1.5f), Lt(2.6f)));
   EXPECT_THAT(last, IsNear({0, 0, 10}, 0.5f));
+}
+
+TEST_F(Projectile, ARandomCurveDrawsItsPitchAndThenItsYaw) {
+  platform::RandomSource twin = platform::Random();
+  auto& curve = Node::Create("lob").Add<PaoWuXian>();
+  curve.StartPlay({0, 0, 10}, 5);
+  EXPECT_EQ(curve.Angle, twin.Range(0, -45));
+  EXPECT_EQ(curve.AngleY, twin.Range(-45, 45));
+  EXPECT_EQ(platform::Random().Next(), twin.Next());
 }
 
 TEST_F(Projectile, AShotAtTheFallenStillFlies) {

@@ -144,6 +144,30 @@ TEST_F(BattleCamera, TurnsPastAnObstacleTheNearerWay) {
   EXPECT_NEAR(camera->Rotation, -45.05, 0.1);
 }
 
+TEST_F(BattleCamera, FindsAWayOutThatLiesStraightOpposite) {
+  Start(R"(, {"type": "CameraRaycast"})");
+  // A roof with a slit along +z, a tenth of a degree wide where the ray passes through it.
+  for (const float side : {-1.f, 1.f}) AddWall({side * 50.004f, 3, 0}, {100, 1, 100});
+  AddWall({0, 3, -25}, {1, 1, 50});
+  RunFrames();
+  EXPECT_NEAR(camera->Rotation, 180, 0.01);
+}
+
+TEST_F(BattleCamera, IsPlacedAtOnceAndPulledInFrontOfAWall) {
+  Start();
+  camera->Smoothing = true;
+  camera->Distance = 20;
+  follow->SetPosition({3, 0, 0});
+  camera->PlaceAtOnce();
+  EXPECT_THAT(node->Position(), IsNear({3, 10, -17.321f}));
+
+  // The sphere of radius 1 touches its underside at height 5, 10 along the way.
+  AddWall({0, 7, 0}, {100, 2, 100});
+  camera->EnsureTargetIsVisible();
+  camera->UpdateCamera();
+  EXPECT_NEAR(Range(), 9.9, 0.01);
+}
+
 TEST_F(BattleCamera, KeepsItsRotationWhenNoWayIsFree) {
   Start(R"(, {"type": "CameraRaycast"})");
   AddWall({0, 3, 0}, {100, 1, 100});
@@ -291,7 +315,9 @@ TEST_F(BattleCamera, AWatchedNodeIsRedOutsideTheViewAndBehindTheCamera) {
 TEST_F(BattleCamera, HelpersFitTheScreenAndCopyThePose) {
   Start(R"(, {"type": "AutoCamera", "sourceWidth": 576, "sourceHeight": 2048})");
   Node& twin = Build(R"({"components": [{"type": "CameraTongBu"}]})");
+  Node& shifted = Build(R"({"components": [{"type": "CameraTransTool"}]})");
   RunFrames();
+  EXPECT_THAT(shifted.LocalPosition(), IsNear({0.2f, 0.1f, 0.4f}));
   EXPECT_FLOAT_EQ(node->Get<platform::Camera>()->FieldOfView(), 30);
   EXPECT_THAT(twin.Position(), IsNear(node->Position()));
   EXPECT_THAT(twin.Forward(), IsNear(node->Forward()));

@@ -210,6 +210,20 @@ TEST_F(UnitTimeline, StandsStillInAPauseAndFollowsTheGameSpeed) {
   EXPECT_EQ(Hits(foe), 1);
 }
 
+TEST_F(UnitTimeline, AsksForTheChannelsSoundAndThenForEachOfTheList) {
+  Play(
+      AddTimedSkill("是否是读条技能=true\n读条信息实例=glow,0.25,0,0,1\n读条音效实例=hum,0,0,0,1\n"
+                    "音效集合=swish,0.5,0,0,1\n" +
+                    kEndsAfterOne));
+  // The stage has no sounds, so each request shows in the log.
+  RunSeconds(0.6f);
+  EXPECT_EQ(Logged("声音加载失败：hum"), 1);
+  EXPECT_EQ(Logged("声音加载失败：swish"), 0);
+  RunSeconds(1);
+  EXPECT_EQ(Logged("声音加载失败：hum"), 1);
+  EXPECT_EQ(Logged("声音加载失败：swish"), 1);
+}
+
 TEST_F(UnitTimeline, StepsTheCamera) {
   Play(AddTimedSkill("摄像机特效集合=False;False;0.5;False;;;;;False;;;;True;False;12;5;False;;;\n" +
                      kEndsAfterOne));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kRayLength = 10;
 constexpr float kStepDegrees = 0.1f;
-/// Half a turn each way has tried every direction.
+/// The two searches meet after half a turn. Beyond it each would only try what the other found blocked.
 constexpr int kStepsEachWay = 1800;
 
 }  // namespace

@@ -45,6 +45,8 @@ void RtsCamera::DeclareFields(Fields& fields) {
   fields("FollowRotationOffset", FollowRotationOffset)("IsSmoothFollowBehind", IsSmoothFollowBehind);
   fields("IsAloneSmooth", IsAloneSmooth)("RotationSmooth", RotationSmooth)("DistanceSmooth", DistanceSmooth);
   fields("TiltSmooth", TiltSmooth)("LookAtSmooth", LookAtSmooth);
+  fields("TargetVisbilityViaPhysics", TargetVisbilityViaPhysics)("FollowBehind", FollowBehind);
+  fields("ShowDebugCameraTarget", ShowDebugCameraTarget);
 }
 
 void RtsCamera::OnStarted() {

@@ -84,6 +84,10 @@ class RtsCamera final : public Component {
   float LookAtHeightOffset = 0;
   bool Is_Check_Camera_Below_Terrain = true;
 
+  /// Scenes may set these three, but the camera does not act on them.
+  bool TargetVisbilityViaPhysics = false, FollowBehind = false, ShowDebugCameraTarget = false;
+
+  /// For EnsureTargetIsVisible.
   float CameraRadius = 1;
   platform::LayerMask TargetVisibilityIgnoreLayerMask = 0;
 

@@ -11,6 +11,16 @@
 
 namespace {
 
+/// The icon's callback. It has a type of its own so that a marker can tell whether it is still the one
+/// called.
+struct MoveBand {
+  Handle<LineRangeCtrl> marker;
+
+  void operator()(Vec3 screenPoint) const {
+    if (marker) marker->UpdatePosition(screenPoint);
+  }
+};
+
 void AddCube(std::string name, Vec3 position) {
   Node& cube = Node::Create(std::move(name));
   cube.SetPosition(position);
@@ -33,12 +43,16 @@ Vec3 LineRangeCtrl::PlaceBand(Node& frame, const platform::Camera& camera, float
 
 void LineRangeCtrl::Init(Handle<platform::Camera> camera) {
   camera_ = camera;
-  const Handle<SkillUIDragItem> icon = SkillUIDragItem::current;
-  if (!icon) return;
-  icon->DragCallBack = [self = Handle(this)](Vec3 screenPoint) {
-    if (self) self->UpdatePosition(screenPoint);
-  };
-  if (const std::optional<Vec3> screenPoint = icon->ScreenPoint()) UpdatePosition(*screenPoint);
+  icon_ = SkillUIDragItem::current;
+  if (!icon_) return;
+  icon_->DragCallBack = MoveBand{this};
+  if (const std::optional<Vec3> screenPoint = icon_->ScreenPoint()) UpdatePosition(*screenPoint);
+}
+
+void LineRangeCtrl::OnDestroyed() {
+  // A marker goes at the end of the frame, and by then the next one may have taken the icon over.
+  const MoveBand* hook = icon_ ? icon_->DragCallBack.target<MoveBand>() : nullptr;
+  if (hook && hook->marker == Handle(this)) icon_->DragCallBack = {};
 }
 
 void LineRangeCtrl::UpdatePosition(Vec3 screenPoint) {

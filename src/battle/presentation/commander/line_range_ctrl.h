@@ -6,6 +6,8 @@ namespace platform {
 class Camera;
 }
 
+class SkillUIDragItem;
+
 /// On the marker of a line skill's band: moves the band's frame, its parent, with the dragged icon. The band
 /// runs over the ground from the bottom of the screen upward.
 class LineRangeCtrl final : public Component {
@@ -22,8 +24,11 @@ class LineRangeCtrl final : public Component {
   void Init(Handle<platform::Camera> camera);
   void UpdatePosition(Vec3 screenPoint);
 
+  void OnDestroyed() override;
+
  private:
   Handle<platform::Camera> camera_;
+  Handle<SkillUIDragItem> icon_;
 };
 
 /// A developer's check of the band. It places its own node as a band frame in the middle of the main camera's

@@ -25,13 +25,6 @@ constexpr float kAutoBandReach = 1000;
 
 BattleManager& TheBattle() { return *BattleManager::Instance(); }
 
-/// Without an agent's speed, which a summon would take for its own.
-PosInfo PoseOf(const Node& node) {
-  PosInfo pose;
-  pose.UpdatePosInfo(node, false);
-  return pose;
-}
-
 /// The row that gives a skill its range: of a combo the first sub-skill that is aimed like the combo, else
 /// its last one. Null when there is none.
 const SkillBaseStaticVO* RangeRow(const SkillBaseStaticVO& skillVo) {
@@ -173,7 +166,7 @@ void PetEffectPlay::PlayEffect() {
   const auto skill = selectedSkill_;
   if (!skill || !StateManager::Instance().InFightState()) return DropSelection();
 
-  skill->UpdateDragPosInfo(AimPose());
+  SetAimPose(*skill);
   const auto timeline = std::make_shared<EffectVoNoMaster>();
   timeline->PlayEffect(skill, *unit_, *selectedTargets_, TheBattle().mGameSpeedRate());
   effectList_.push_back(timeline);
@@ -183,24 +176,28 @@ void PetEffectPlay::PlayEffect() {
                                                skill->GetSkillTypeEnum());
 }
 
-PosInfo PetEffectPlay::AimPose() {
+void PetEffectPlay::SetAimPose(SkillContextNoMaster& skill) {
   const BattleManager& battle = TheBattle();
   const GroupType side = unit_->groupType;
-  if (tmSkillType() == TmSkillType::LINERFANWEI) {
+  const TmSkillType kind = tmSkillType();
+  if (kind == TmSkillType::LINERFANWEI) {
     if (battle.isAuto && battle.mainCamera) {
       const auto middle = static_cast<float>(platform::Screen::Width() / 2);
       LineRangeCtrl::PlaceBand(LINE_PARENT_OBJ(), *battle.mainCamera, middle, kAutoBandReach);
     }
-    PosInfo pose = PoseOf(LINE_PARENT_OBJ());
-    pose.scale = platform::kOne;
-    return pose;
+    skill.UpdateDragPosInfo(LINE_PARENT_OBJ());
+    skill.posInfo->scale = platform::kOne;
+  } else if (!battle.isAuto) {
+    skill.UpdateDragPosInfo(*SkillUIDragItem::drag_Target);
+  } else if (kind == TmSkillType::DANTI) {
+    skill.UpdateDragPosInfo(battle.GetTMSkillAutoCastPosDanti(side));
+  } else if (kind == TmSkillType::ZHAOHUAN) {
+    skill.UpdateDragPosInfo(battle.GetTMSkillAutoCastPos(side));
+  } else if (!selectedTargets_->empty() && selectedTargets_->front()) {
+    skill.UpdateDragPosInfo(selectedTargets_->front()->GetNode());
+  } else {
+    skill.UpdateDragPosInfo(battle.GetSkillLastDeadUnitPosInfo(side, skill.localVo->behaviorType));
   }
-  if (!battle.isAuto) return PoseOf(*SkillUIDragItem::drag_Target);
-  if (tmSkillType() == TmSkillType::DANTI) return battle.GetTMSkillAutoCastPosDanti(side);
-  if (tmSkillType() == TmSkillType::ZHAOHUAN) return battle.GetTMSkillAutoCastPos(side);
-  if (!selectedTargets_->empty() && selectedTargets_->front())
-    return PoseOf(selectedTargets_->front()->GetNode());
-  return battle.GetSkillLastDeadUnitPosInfo(side, selectedSkill_->localVo->behaviorType);
 }
 
 void PetEffectPlay::UpdateEffectVo(float deltaTime) {

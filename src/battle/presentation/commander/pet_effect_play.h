@@ -8,7 +8,6 @@
 
 class EffectVoNoMaster;
 class SkillContextNoMaster;
-struct PosInfo;
 struct SkillBaseStaticVO;
 
 /// A unit's commander-skill controller: the aiming, and the timelines of the casts. Idle battles have no
@@ -46,7 +45,7 @@ class PetEffectPlay : public std::enable_shared_from_this<PetEffectPlay> {
   void FindTarget(const SkillBaseStaticVO& skillVo);
   void DoDanti();
   void DropSelection();
-  PosInfo AimPose();
+  void SetAimPose(SkillContextNoMaster& skill);
 
   Handle<FightUnit> unit_;
   std::shared_ptr<SkillContextNoMaster> selectedSkill_;

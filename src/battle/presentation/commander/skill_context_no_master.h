@@ -21,6 +21,8 @@ class SkillContextNoMaster final : public BaseSkillContext {
   void CheckSkillRangeTargets(const SkillBaseStaticVO& skillVo, FightUnit& center) override;
   void BombEffect(UnitList targets, int32_t hurtIndex) override;
 
+  /// Leaves the pose's speed as it is.
+  void UpdateDragPosInfo(const Node& node) { posInfo->UpdatePosInfo(node, false); }
   void UpdateDragPosInfo(const PosInfo& pose) { *posInfo = pose; }
 
   /// The aim pose. Shared, because a summon reads it, and moves it onto the ground, when its unit arrives.

@@ -15,9 +15,7 @@ EffectVo::EffectVo(CountryUnit& unit, const SkillEffectConfigVo* config) : unit_
 
 void EffectVo::PlayEffect(Handle<CountryUnit> targetUnit, const PosInfo& targetPos, Action hurtCallBack) {
   Restart(config_, *unit_, CountryManager::Instance()->GetNode(), 1);
-  targetUnit_ = targetUnit;
-  targetPos_ = targetPos;
-  hurtCallBack_ = std::move(hurtCallBack);
+  attack_ = {targetUnit, targetPos, std::move(hurtCallBack)};
 }
 
 void EffectVo::OnUpdate(float deltaTime) {
@@ -29,8 +27,8 @@ void EffectVo::OnUpdate(float deltaTime) {
 
 void EffectVo::Clear() {
   ReleaseAllParticleInfo();
-  targetUnit_ = {};
-  hurtCallBack_ = {};
+  attack_.targetUnit = {};
+  attack_.hurtCallBack = {};
 }
 
 float EffectVo::LifeOf(Handle<Node> shell, const std::string& path) const {
@@ -55,33 +53,37 @@ void EffectVo::StepSkillPart(float deltaTime) {
   if (config_->isFlySkill) {
     if (const MutiInfo* entry = TakeDue(config_->shoot_delayed_list, run_.shoot)) Shoot(*entry, run_.hit++);
   } else {
-    if (const MutiInfo* entry = TakeDue(config_->target_delayed_list, run_.target)) PlayTargetEffect(*entry);
-    if (const MutiInfo* entry = TakeDue(config_->hurt_delayed_list, run_.hit)) PlayHurtEffect(*entry);
+    if (const MutiInfo* entry = TakeDue(config_->target_delayed_list, run_.target)) {
+      PlayTargetEffect(*entry, attack_);
+    }
+    if (const MutiInfo* entry = TakeDue(config_->hurt_delayed_list, run_.hit)) {
+      PlayHurtEffect(*entry, attack_);
+    }
   }
   if (const MutiInfo* entry = TakeDue(config_->audio_delayed_list, run_.audio)) PlaySound(*entry);
 }
 
-void EffectVo::PlayTargetEffect(const MutiInfo& entry) {
-  if (const Handle<Node> shell = AddTargetEffect(entry)) targetPos_.SetPosInfo(*shell, false);
+void EffectVo::PlayTargetEffect(const MutiInfo& entry, const Attack& attack) {
+  if (const Handle<Node> shell = AddTargetEffect(entry)) attack.targetPos.SetPosInfo(*shell, false);
 }
 
 void EffectVo::Shoot(const MutiInfo& entry, size_t hit) {
   FlyingObject& projectile = Launch(entry, RangedPoint(entry));
-  projectile.SetAttackTargetForCountry(targetPos_.position);
-  projectile.hurtCallBack = WhileAlive([this, hit](Handle<FightUnit>) {
-    if (const MutiInfo* effect = ArrivalTargetEntry(hit)) PlayTargetEffect(*effect);
-    if (const MutiInfo* hurt = ArrivalHurtEntry(hit)) PlayHurtEffect(*hurt);
+  projectile.SetAttackTargetForCountry(attack_.targetPos.position);
+  projectile.hurtCallBack = WhileAlive([this, hit, attack = attack_](Handle<FightUnit>) {
+    if (const MutiInfo* effect = ArrivalTargetEntry(hit)) PlayTargetEffect(*effect, attack);
+    if (const MutiInfo* hurt = ArrivalHurtEntry(hit)) PlayHurtEffect(*hurt, attack);
   });
 }
 
-void EffectVo::PlayHurtEffect(const MutiInfo& entry) {
-  if (!run_.isPlayEnd && targetUnit_) {
+void EffectVo::PlayHurtEffect(const MutiInfo& entry, const Attack& attack) {
+  if (!run_.isPlayEnd && attack.targetUnit) {
     const Handle<Node> point =
-        MyTools::GetUnitPos(static_cast<BuffPosType>(entry.index), targetUnit_->unitResource,
+        MyTools::GetUnitPos(static_cast<BuffPosType>(entry.index), attack.targetUnit->unitResource,
                             CountryManager::Instance()->GetNode());
     AddHurtEffect(entry, *point);
   }
-  if (hurtCallBack_) hurtCallBack_();
+  if (attack.hurtCallBack) attack.hurtCallBack();
 }
 
 }  // namespace Country

@@ -22,18 +22,23 @@ class EffectVo final : public Timeline {
   void Clear();
 
  private:
+  /// A projectile takes a copy along, since it can land during the next attack.
+  struct Attack {
+    Handle<CountryUnit> targetUnit;
+    PosInfo targetPos;
+    Action hurtCallBack;
+  };
+
   float LifeOf(Handle<Node> shell, const std::string& path) const override;
 
   void StepSpellPart(float deltaTime);
   void StepSkillPart(float deltaTime);
-  void PlayTargetEffect(const MutiInfo& entry);
+  void PlayTargetEffect(const MutiInfo& entry, const Attack& attack);
   void Shoot(const MutiInfo& entry, size_t hit);
-  void PlayHurtEffect(const MutiInfo& entry);
+  void PlayHurtEffect(const MutiInfo& entry, const Attack& attack);
 
   Handle<CountryUnit> unit_;
-  Handle<CountryUnit> targetUnit_;
-  PosInfo targetPos_;
-  Action hurtCallBack_;
+  Attack attack_;
 };
 
 }  // namespace Country

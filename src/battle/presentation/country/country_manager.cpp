@@ -23,13 +23,14 @@
 struct CountryManager::FightData {
   int32_t sceneId;
   std::vector<std::string> attackers, defenders;
-  GroupType playerSide;
+  int32_t playerSide;  ///< Any other than the two below means no player.
   int32_t baseDamage;
   float towerEffectCD;
 };
 
 namespace {
 
+constexpr int32_t kPlayerAttacks = 1, kPlayerDefends = 2;
 /// Of the attackers' and of the defenders' spawn points.
 constexpr size_t kTowerFrontPoint = 5, kTowerPoint = 6;
 
@@ -112,8 +113,8 @@ void CountryManager::InitFightData(const LuaTable& table) {
   FightData data;
   try {
     using Names = std::vector<std::string>;
-    data = {table.Require<int32_t>(0),     table.Get(1, Names()), table.Get(2, Names()),
-            table.Get(3, GroupType::NONE), table.Get(4, 0),       table.Get(5, TowerEffectCD)};
+    data = {table.Require<int32_t>(0), table.Get(1, Names()), table.Get(2, Names()),
+            table.Get(3, 0),           table.Get(4, 0),       table.Get(5, TowerEffectCD)};
   } catch (const lua::Error& error) {
     return Debugger::LogError("the country fight data is malformed: {0}", error.what());
   }
@@ -147,8 +148,8 @@ void CountryManager::BuildView(const FightData& data, const MapConf& map) {
 
   CreateSide(GroupType::ATTACKER, data.attackers, map);
   CreateSide(GroupType::DEFENCER, data.defenders, map);
-  if (data.playerSide == GroupType::ATTACKER) TakePlayerSide(atkList, map.player_born_info, data.baseDamage);
-  if (data.playerSide == GroupType::DEFENCER) {
+  if (data.playerSide == kPlayerAttacks) TakePlayerSide(atkList, map.player_born_info, data.baseDamage);
+  if (data.playerSide == kPlayerDefends) {
     TakePlayerSide(defList, map.GetBattleNode(0).enter_emney_info, data.baseDamage);
   }
 }

@@ -33,12 +33,12 @@ void AsynFightResShell::BeginLoadMaterials(Handle<Node> user, const std::string&
 
 void AsynFightResShell::StartLoading(float speed) {
   if (!speed_) speed_ = speed;
-  if (resStage_ != AsynResStage::DESTROY) resStage_ = AsynResStage::LOADING;
+  if (!isDestroy()) UpdateStage(AsynResStage::LOADING);
 }
 
 bool AsynFightResShell::TakeArrival() {
-  if (!isEnding()) resStage_ = AsynResStage::ACTIVE;
-  return resStage_ != AsynResStage::DESTROYED;
+  if (!isEnding()) UpdateStage(AsynResStage::ACTIVE);
+  return !isDestroyed();
 }
 
 void AsynFightResShell::ShowEffect(const Node& effect) {
@@ -49,7 +49,7 @@ void AsynFightResShell::ShowEffect(const Node& effect) {
 
 void AsynFightResShell::CheckPWX() {
   const auto projectile = GetNode().Get<FlyingObject>();
-  if (projectile && effect_->Get<PaoWuXian>()) projectile->UpdatePWX();
+  if (projectile && effect_ && effect_->Get<PaoWuXian>()) projectile->UpdatePWX();
 }
 
 void AsynFightResShell::SwapMaterials(FightUnit& unit, const std::shared_ptr<platform::Material>& material) {
@@ -77,7 +77,7 @@ void AsynFightResShell::ReBackMaterials(FightUnit& unit) {
 
 void AsynFightResShell::DestroyEffect(float delay, Action destroyCallBack) {
   if (isEnding()) return;
-  resStage_ = AsynResStage::DESTROY;
+  UpdateStage(AsynResStage::DESTROY);
   durationDelay_ = delay;
   time_ = 0;
   destroyCallBack_ = std::move(destroyCallBack);
@@ -85,13 +85,13 @@ void AsynFightResShell::DestroyEffect(float delay, Action destroyCallBack) {
 }
 
 void AsynFightResShell::OnFrameStep() {
-  if (resStage_ != AsynResStage::DESTROY) return;
+  if (!isDestroy()) return;
   time_ += platform::Clock::Delta();
   if (time_ > durationDelay_) Remove();
 }
 
 void AsynFightResShell::Remove() {
-  resStage_ = AsynResStage::DESTROYED;
+  UpdateStage(AsynResStage::DESTROYED);
   if (target_) ReBackMaterials(*target_);
   MyTools::Destroy(effect_);
   if (const Action callBack = std::exchange(destroyCallBack_, {})) callBack();

@@ -29,19 +29,26 @@ class AsynFightResShell final : public Component {
   /// `delay` seconds of frame time. Only the first request counts.
   void DestroyEffect(float delay, Action destroyCallBack);
 
-  AsynResStage resStage() const { return resStage_; }
+  /// Gives the unit's model the materials that it had before its first swap.
+  void ReBackMaterials(FightUnit& unit);
+  /// Hands the flight of the shell's projectile over to the effect's curve, when there are both.
+  void CheckPWX();
+
+  void UpdateStage(AsynResStage resStage) { resStage_ = resStage; }
+  bool isLoading() const { return resStage_ == AsynResStage::LOADING; }
+  bool isActive() const { return resStage_ == AsynResStage::ACTIVE; }
+  bool isDestroy() const { return resStage_ == AsynResStage::DESTROY; }
+  bool isDestroyed() const { return resStage_ == AsynResStage::DESTROYED; }
 
   void OnFrameStep() override;
 
  private:
-  bool isEnding() const { return resStage_ == AsynResStage::DESTROY || resStage_ == AsynResStage::DESTROYED; }
+  bool isEnding() const { return isDestroy() || isDestroyed(); }
   void StartLoading(float speed);
   /// False when the asset comes too late.
   bool TakeArrival();
   void ShowEffect(const Node& effect);
-  void CheckPWX();
   void SwapMaterials(FightUnit& unit, const std::shared_ptr<platform::Material>& material);
-  void ReBackMaterials(FightUnit& unit);
   void Remove();
 
   AsynResStage resStage_ = AsynResStage::LOADING;
