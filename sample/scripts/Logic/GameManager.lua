@@ -16,6 +16,7 @@ GameManager = {}
 PageViewToFixedUI = {} -- the sample has no fixed page for others to share
 
 function GameManager.OnInitOK()
+  Corvane.Util.SendNotification("p_cancle_quit_game") -- a back key pressed during start-up has had no answer
   if AppConst.UserId == "tour" then Routine.Start(require "Logic/Tour") end
   LuaHelper.GetResManager():LoadCommonRes(function() Ui.OpenScreen("HomePage") end)
 end

@@ -33,7 +33,10 @@ local function Reach(pageName, name)
   return Find(pageName, name)
 end
 
-local function Press(pageName, name) Ui.actions[Reach(pageName, name)]() end
+local function Press(pageName, name)
+  Reach(pageName, name)
+  Ui.actions[pageName .. "." .. name]()
+end
 
 local function Result(mode)
   Reach("ResultPage", "Continue")
@@ -74,8 +77,7 @@ local function Country()
   Press("HomePage", "Country")
   Press("CountryPage", "Attack")
   Await("the tower's fall", function()
-    local button = Find("CountryPage", "AttackTen")
-    if CanTouch(button) then Ui.actions[button]() end
+    if CanTouch(Find("CountryPage", "AttackTen")) then Ui.actions["CountryPage.AttackTen"]() end
     return Find("ResultPage", "Continue")
   end)
   Result("country")

@@ -40,11 +40,11 @@ end
 
 function Ui.PlaySound(name) AudioManager.Instance:PlayOneShotMusic("UI/" .. name, "ui") end
 
--- By button, so that the tour can press them.
-Ui.actions = setmetatable({}, {__mode = "k"})
+-- What each button does, as "Page.Button", so that the tour can press it.
+Ui.actions = {}
 
 function Ui.OnClick(button, action)
-  Ui.actions[button] = action
+  Ui.actions[button:GetComponentInParents(PageBehaviour).name .. "." .. button.name] = action
   EventListener.Get(button).onClick = function()
     Ui.PlaySound("dianji")
     action()

@@ -15,9 +15,10 @@ local SLOTS = {
   {hero = "archer", skill = "golem"},
   {hero = "priest", skill = "rain"},
 }
+local AIMING = 1
 local LIT, UNLIT = Color.FromHex("3fbf7f"), Color.FromHex("4a5a96")
 
-local parts, slots, mode, speed, auto, fallen
+local parts, slots, mode, speed, auto, fighting, fallen
 local view = {}
 
 function BattlePage.Open(name)
@@ -41,6 +42,7 @@ end
 local function SetUpSlot(number)
   local slot = Ui.Parts(parts["Slot" .. number])
   slot.Skill.name = "Skill" .. number -- the battle tells the icons apart by this
+  slot.drag, slot.cooldown = slot.Skill:GetComponent(SkillUIDragItem), slot.Cooldown:GetComponent(Sprite)
   Ui.SetIcon(slot.Skill, "skill", SLOTS[number].skill)
   Ui.SetIcon(slot.Hero, "head", SLOTS[number].hero)
   Ui.SetText(slot.Name, Battle.skills[number].name)
@@ -56,11 +58,15 @@ local function SetUpItem(button)
   end)
 end
 
-local function ShowCharges()
+local function UpdateSlots()
   for number, slot in ipairs(slots) do
     local charge = Battle.Charge(number)
-    slot.Cooldown:GetComponent(Sprite).fillAmount = 1 - charge
-    slot.Ready:SetActive(charge == 1)
+    local ready = charge == 1 and fighting and not auto
+    slot.cooldown.fillAmount = 1 - charge
+    slot.Ready:SetActive(ready)
+    if not ready then slot.drag:RoundOverDragEnd() end
+    slot.drag.interactable = ready
+    slot.Skill.localScale = Vec3.one * (slot.drag.state == AIMING and 0.5 or 1) -- so that the target shows
   end
 end
 
@@ -77,7 +83,7 @@ end
 function BattlePage.OnPreShow() Battle.Enter(mode, view) end
 
 function BattlePage.OnShow()
-  fallen = 0
+  fighting, fallen = false, 0
   SetSpeed(1)
   SetAuto(false)
   Ui.SetText(parts.Title, MODES[mode].title)
@@ -86,12 +92,14 @@ function BattlePage.OnShow()
   parts.Warning:SetActive(false)
   for _, button in ipairs(parts.Items:Children()) do button:SetActive(mode == "defence") end
   for number in ipairs(slots) do slots[number].Hero:GetComponent(Picture).alpha = 1 end
-  UpdateBeat:Add(ShowCharges)
+  UpdateBeat:Add(UpdateSlots)
 end
 
-function BattlePage.Close() UpdateBeat:Remove(ShowCharges) end
+function BattlePage.Close() UpdateBeat:Remove(UpdateSlots) end
 
 function view.OnStart() Ui.Reveal(parts.BattlePage) end
+
+function view.OnState(name) fighting = name == "FIGHT" end
 
 function view.OnNode(number, count) Ui.SetText(parts.Status, MODES[mode].status:format(number, count)) end
 

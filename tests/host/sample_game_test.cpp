@@ -1,0 +1,122 @@
+// The sample as it is shipped, with its own scripts.
+
+#include <gmock/gmock.h>
+
+#include "platform/core/application.h"
+#include "platform/device/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/text/strings.h"
+#include "platform/widgets/label.h"
+#include "support/host/game_test.h"
+#include "support/platform/widget_test.h"
+#include "ui/pages/ui_manager.h"
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+namespace {
+
+class SampleGame : public GameTest {
+ protected:
+  void Start(std::vector<std::string> settings = {}) {
+    host.emplace(HostOptions{.package = SAMPLE_PACKAGE,
+                             .data = folder / "data",
+                             .headless = true,
+                             .offline = true,
+                             .settings = std::move(settings)});
+  }
+
+  /// Waits until the node is there and the pages take input.
+  void Press(const std::string& name) {
+    Await(name);
+    ASSERT_TRUE(RunUntil([] { return Common::uiManager->UILockCount == 0; }));
+    Tap(name);
+  }
+
+  /// One frame at each point, and then the finger is lifted.
+  void Touch(std::initializer_list<Vec2> path) {
+    InputFeed::FingerDown(0, *path.begin());
+    for (const Vec2& point : path) {
+      InputFeed::FingerMove(0, point);
+      RunFrames(1);
+    }
+    InputFeed::FingerUp(0);
+    RunFrames(2);
+  }
+
+  std::string TextIn(const std::string& name) { return Await(name)->GetInChildren<Label>()->Text(); }
+
+  void PressBack() {
+    InputFeed::KeyDown(Key::Escape);
+    RunFrames(1);
+    InputFeed::KeyUp(Key::Escape);
+    RunFrames(1);
+  }
+};
+
+TEST_F(SampleGame, TheTourPlaysEveryModeAndQuits) {
+  Start({"UserId=tour"});
+  testing::internal::CaptureStdout();
+  const bool quits = RunUntil(Application::IsQuitting);
+  const std::string output = testing::internal::GetCapturedStdout();
+
+  EXPECT_TRUE(quits);
+  EXPECT_THAT(
+      Split(Trim(output), '\n'),
+      ElementsAre("Velquorin 1.0.0", MatchesRegex("idle: a wave beaten, \\+[1-9][0-9]* coins"),
+                  MatchesRegex("story: Victory, \\+[1-9][0-9]* coins"), "retreat: Defeat, +0 coins",
+                  MatchesRegex("defence: Victory, \\+[1-9][0-9]* coins"), "country: Victory, +800 coins",
+                  "chronicle: scrolled to day 365 with 9 rows", "settings: music off, then on",
+                  MatchesRegex("quit: [1-9][0-9]* coins in the purse")));
+}
+
+TEST_F(SampleGame, ATappedChestPaysAndTheCoinsOutlastTheRun) {
+  Start();
+  ASSERT_TRUE(RunUntil([] { return bool(Scenes::FindWithTag(Common::IdleEventBoxTag)); }));
+  const Vec3 chest = Scenes::FindWithTag(Common::IdleEventBoxTag)->Position();
+  const int before = std::stoi(TextIn("Purse"));
+  Touch({Vec2(Camera::Main()->WorldToScreenPoint(chest))});
+  EXPECT_EQ(TextIn("offset"), "The chest held [ffc94d]500 coins[-]!");
+  const std::string coins = TextIn("Purse");
+  EXPECT_GE(std::stoi(coins), before + 500);
+
+  EXPECT_EQ(host->Finish(), ExitStatus::Success);
+  Start();
+  Await("Attacker");
+  RunFrames(2);
+  EXPECT_EQ(TextIn("Purse"), coins);
+}
+
+TEST_F(SampleGame, ASkillIsCastByDraggingItOntoTheField) {
+  Start();
+  Press("Story");
+  const Handle<Node> icon = Await("Skill3");
+  const auto isReady = [&] { return icon->Find("Ready")->IsActiveInHierarchy(); };
+  ASSERT_TRUE(RunUntil([&] { return Common::uiManager->UILockCount == 0 && isReady(); }));
+  const Vec2 home = ScreenPointOf(icon), above = home + Vec2(0, 100), field{288, 620};
+
+  Touch({home, above, field, above, home});
+  EXPECT_TRUE(isReady()) << "dragged back, so not cast";
+  Touch({home, above, field});
+  EXPECT_FALSE(isReady());
+  EXPECT_LT(glm::distance(ScreenPointOf(icon), home), 0.1f);
+}
+
+TEST_F(SampleGame, TheBackKeyAsksEveryTime) {
+  Start();
+  RunFrames(10);
+  PressBack();  // No script can answer yet.
+  Press("Settings");
+  PressBack();
+  Press("Stay");
+  Press("Done");
+  EXPECT_TRUE(host->IsRunning());
+
+  PressBack();
+  Press("Quit");
+  EXPECT_FALSE(host->IsRunning());
+}
+
+}  // namespace
