@@ -15,7 +15,9 @@ void BindGameManager(lua::State& lua) {
       .Field("size", &VerInfo::size);
   lua.Class<StaticDataModel>("StaticDataModel");
 
-  lua.Class<GameManager, LuaBehaviour>("Corvane.GameManager")
+  // The scripts have a module of the same name, which may replace this table or fill it.
+  lua.Class<GameManager, LuaBehaviour>("GameManager")
+      .OpenToScripts()
       .Variable("staticDataModel", &GameManager::staticDataModel)
       .Method("Init", &GameManager::Init)
       .Method("CheckExtractResource", &GameManager::CheckExtractResource)

@@ -67,8 +67,9 @@ TEST_F(PageScripts, SoundServiceTakesEachFormOfItsCalls) {
 
 TEST_F(PageScripts, ColourTexts) {
   ExpectTrue({"math.abs(Util.ParseStrToColor('FF000080').a - 128 / 255) < 1e-6",
-              "Util.ParseStrToColor('FFFFF').g == 1", "Util.JustIsColorStr('00ff00')",
-              "not Util.JustIsColorStr('GG0000')", "not Util.JustIsColorStr(nil)"});
+              "Util.ParseStrToColor('FFFFF').g == 1", "Util.ParseStrToColor('红色').g == 1",
+              "Util.JustIsColorStr('00ff00')", "not Util.JustIsColorStr('GG0000')",
+              "not Util.JustIsColorStr(nil)"});
   EXPECT_EQ(Logged("字符串格式不正确！FFFFF"), 1);
   EXPECT_THAT(scripts.ErrorOf("Util.ParseStrToColor('GG0000')"), testing::HasSubstr("hexadecimal"));
 }
@@ -79,6 +80,7 @@ TEST_F(PageScripts, FindAndMakeNodesAndComponents) {
   scripts.Run(R"(
     a, tree = Util.Child(node, 'a'), {}
     Util.GetTransformsInChildren(node, tree)
+    Util.GetTransformsInChildren(node, nil)
     Util.SetObjectLayer(node, 'NoSee')
     Util.LoadUIEffectPrefab('spark', Hear))");
   RunSeconds(0.5f);
@@ -134,6 +136,25 @@ TEST_F(PageScripts, GreyedButtonTakesNoTouches) {
   scripts.Run("Util.SetCustomButtonEnable(node, true)");
   Tap(button);
   ExpectTrue({"heard == '<buy>'"});
+}
+
+TEST_F(PageScripts, LayoutHelpersReachTheirWidgets) {
+  ShowAsNode(R"({"components": [{"type": "Panel", "depth": 7}], "children": [
+    {"name": "inner", "components": [{"type": "Panel"}]},
+    {"name": "frame", "components": [{"type": "Widget", "size": [200, 100]}]},
+    {"name": "fill", "components": [{"type": "Widget"}, {"type": "BoxCollider"}]},
+    {"name": "text", "components": [{"type": "Label", "text": "one two three four five six"}]}]})");
+  scripts.Run(R"(
+    frame, fill, text = Util.Child(node, 'frame'), Util.Child(node, 'fill'), Util.Get(node, 'text', Label)
+    oneLine = text.height
+    Util.SetPanelDepthOnParent(frame, Util.Child(node, 'inner'))
+    Util.SetAnchor(fill, frame, 10, 20, -30, -40)
+    Util.CheckUILabelWidthResizeHeight(text, 80))");
+  RunFrames();
+  ExpectTrue({"Util.Get(node, 'inner', Panel).depth == 8", "fill:GetComponent(Widget).width == 160",
+              "fill:GetComponent(Widget).height == 40", "text.width == 80 and text.height > oneLine",
+              "Util.CalculatePrintedSize('one').x > 0", "Util.GetURLOnClick(nil) == ''",
+              "not pcall(Util.SetWidgetPivot, fill, 9)"});
 }
 
 TEST_F(PageScripts, PointsGoFromTheInterfaceIntoTheSceneAndBack) {

@@ -28,10 +28,10 @@ class ScriptHostBindings : public ScriptTest {
   Node& shop = Node::Create("Shop");
 };
 
-TEST_F(ScriptHostBindings, TheGamesClassesStandUnderTheirNamesAndLeaveTheModulesNamesFree) {
+TEST_F(ScriptHostBindings, TheGamesClassesStandUnderTheirNamesAndLeaveOtherModulesNamesFree) {
   Run(R"(
     for name in ([[
-      Corvane.Util Corvane.GameManager Corvane.ResourceManager Corvane.UIManager LuaHelper LuaManager
+      Corvane.Util GameManager Corvane.ResourceManager Corvane.UIManager LuaHelper LuaManager
       LuaBehaviour TimerManager AppConst ByteBuffer NetworkManager ThreadManager SoundManager PageManager
       PageBehaviour InputManager AudioManager AutoFindWidget UIBetterGrid UILongPress UIDragItem
       SkillUIDragItem SpinWithMouse GuideEventListener UIMutiDragObject UIDragMutiObject SubItemOnClick
@@ -40,7 +40,7 @@ TEST_F(ScriptHostBindings, TheGamesClassesStandUnderTheirNamesAndLeaveTheModules
       local class = loadstring('return ' .. name)()
       assert(type(class) == 'table' and LuaHelper.GetType(name) == class, name)
     end)");
-  EXPECT_EQ(Eval("GameManager or SDKManager or Network or Main"), "nil");
+  EXPECT_EQ(Eval("SDKManager or Network or Main"), "nil");
 }
 
 TEST_F(ScriptHostBindings, ABehaviourCallsItsModuleOnlyOnceTheScriptsAreReady) {

@@ -1,4 +1,7 @@
+#include "app/startup/init_camera.h"
 #include "platform/core/files.h"
+#include "platform/device/screen.h"
+#include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/scene/scene.h"
 #include "support/host/game_test.h"
@@ -56,6 +59,25 @@ TEST_F(SceneEntry, AMissingModelIsLeftOutAndScreenshotsLandInTheDataFolder) {
   EXPECT_EQ(Image::Decode(Files::Read(folder / "data/shot.png").value()).Width(), 576);
   Call("ScreenShootOnClick()");
   EXPECT_FALSE(std::filesystem::is_empty(folder / "data/storage/emulated/0/Camera/screenshot"));
+}
+
+class SceneComponents : public EngineTest {};
+
+TEST_F(SceneComponents, TheCameraWidensUntilItsMarkerShowsButNotForEver) {
+  const auto widenedFor = [](float markerX) {
+    Node& eye = Node::Create("Eye");
+    Camera& camera = eye.Add<Camera>();
+    camera.SetFieldOfView(30);
+    InitCamera& widener = eye.Add<InitCamera>();
+    widener.trans = Node::Create("Marker");
+    widener.trans->SetPosition({markerX + 0.5f, 0, 10});
+    widener.changePos();
+    return camera.FieldOfView();
+  };
+  EXPECT_EQ(widenedFor(0), 30);
+  // At 89 degrees the edge lies 5.1 pixels outside, at 90 on the border.
+  EXPECT_EQ(widenedFor(-10.f * Screen::Width() / Screen::Height()), 90);
+  EXPECT_EQ(widenedFor(-1e9f), Camera::kMaxFieldOfView);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "app/startup/game_manager.h"
 #include "bridge/net/socket_client.h"
+#include "bridge/script/lua_manager.h"
 #include "foundation/hub/app_facade.h"
+#include "platform/assets/built_in.h"
+#include "platform/assets/scene_load.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/device/device.h"
@@ -93,6 +96,56 @@ TEST_F(StartUp, AnUpdateCanBringANewAssetWithItsDependency) {
   EXPECT_EQ(Await("Gift/bow")->Tag(), "Silk");
 }
 
+TEST_F(StartUp, UpdatedScriptsOpenStackAndClosePagesByTouch) {
+  ContentFiles pages;
+  const auto addPage = [&pages](const std::string& name, int y) {
+    pages["Assets/GameRes/BuildRes/UI/" + name + ".template"] = fmt::format(
+        R"({{"layer": "UI", "components": [{{"type": "Panel"}}], "children": [
+          {{"name": "{0}Key", "position": [0, {1}, 0], "components": [{{"type": "Widget"}}, {{"type": "BoxCollider"}}]}}]}})",
+        name, y);
+  };
+  addPage("Hall", 200);
+  addPage("Shop", 0);
+  addPage("Receipt", -200);
+  Pack("update", "1.0.1", R"(
+    ui, heard = LuaHelper.GetUIManager(), ""
+    local function Page(name, onKey)
+      _G[name] = {Awake = function(node) AutoFindWidget.Get(node):setCallBack(onKey) end}
+      for _, step in ipairs{"OnShow", "Close", "PageOnFocus"} do
+        _G[name][step] = function() heard = heard .. name .. "." .. step .. " " end
+      end
+    end
+    Page("Hall", function() ui:OpenUI("Shop", 0, UIFormShowMode.HideOther, 0, 0, 0) end)
+    Page("Shop", function()
+      if paid then return ui:CloseUI() end
+      ui:OpenUI("Receipt", UIFormType.PopUp, UIFormShowMode.ReverseChange, UIFormLucenyType.Lucency, 0, 0)
+    end)
+    Page("Receipt", function() paid = true ui:CloseUI() end)
+    function GameManager.OnInitOK() ui:OpenUI("Hall", 0, UIFormShowMode.DestoryOther, 0, 0, 0) end)",
+       pages);
+  server.ServeFolder("/res/", folder / "update/assets");
+  LaunchOnline();
+  const auto openPages = [this] { return Eval("table.concat(ui.Open_UI_Name_List, ' ')"); };
+
+  Tap("HallKey");
+  Tap("ShopKey");
+  Await("ReceiptKey");
+  EXPECT_EQ(openPages(), "Hall Shop Receipt");
+  EXPECT_FALSE(Scenes::FindNode("InitView") || Scenes::FindNode("HallKey"));
+  Tap("ShopKey");  // Lands on the mask.
+  EXPECT_EQ(openPages(), "Hall Shop Receipt");
+
+  Tap("ReceiptKey");
+  EXPECT_EQ(openPages(), "Hall Shop");
+  Tap("ShopKey");
+  EXPECT_EQ(openPages(), "Hall");
+  Tap("HallKey");
+  EXPECT_EQ(
+      Eval("heard"),
+      "Hall.OnShow Shop.OnShow Receipt.OnShow Shop.PageOnFocus Receipt.Close Shop.Close Hall.PageOnFocus "
+      "Shop.OnShow ");
+}
+
 TEST_F(StartUp, ALargeUpdateWaitsForThePlayer) {
   Publish({{"config/padding.txt", std::string(6 << 20, 'x')}});
   LaunchOnline();
@@ -102,6 +155,29 @@ TEST_F(StartUp, ALargeUpdateWaitsForThePlayer) {
   LaunchOnline();
   Tap("Button_sure");
   EXPECT_EQ(Edition(), "new");
+}
+
+TEST_F(StartUp, TheUpdateScreenCountsFinishedFilesAndTheOneUnderWay) {
+  Launch();
+  ASSERT_TRUE(RunUntilScriptsRun());
+  const auto send = [this](const char* note, std::any body) {
+    Common::facade->SendNotification(note, std::move(body));
+    RunFrames(1);
+  };
+  send("UPDATE_START", TransferPlan{5242881, 1});
+  EXPECT_THAT(TextOf("update_lbl"), HasSubstr("5M"));
+  send("UPDATE_START", TransferPlan{5242880, 2});
+  EXPECT_FALSE(Scenes::FindNode("download"));
+  send("UPDATE_DOWNLOADOK_ONEFILE", VerInfo::Parse("a|M|262144"));
+  send("UpdateProgress", std::string("9KB/s|65536"));
+  EXPECT_EQ(TextOf("bar_percent_lbl") + " " + TextOf("kb_lbl") + " " + TextOf("tishi_lbl"),
+            "6.3% 9KB/s 当前下载：320KB/5M");
+  send("UPDATE_DOWNLOADOK_ONEFILE", VerInfo::Parse("b|M|1"));
+  EXPECT_FALSE(Scenes::FindNode("shifangFile"));
+
+  send("UPDATE_START", TransferPlan{0, 2});
+  send("UPDATE_DOWNLOADOK_ONEFILE", VerInfo::Parse("a|M|0"));
+  EXPECT_EQ(TextOf("bar_percent_lbl"), "100.0%");
 }
 
 TEST_F(StartUp, AFaultyServerLeavesTheFilesAsTheyWere) {
@@ -180,6 +256,58 @@ TEST_F(StartUp, AFailedExtractionStopsStartUpAndAnUnreadableListRepeatsIt) {
   Files::Replace(folder / "data/velquorin/files.txt", "1.0.0\nhalf a li");
   Launch();
   EXPECT_THAT(Watch(), HasSubstr("EXTRACT_END"));
+}
+
+TEST_F(StartUp, AStartUpViewWithoutItsWidgetsStopsStartUp) {
+  Pack("package", "1.0.0", "",
+       {{"Assets/GameRes/BuildRes/UI/Login/Prefabs/InitView.template",
+         R"({"children": [{"name": "checkRes"}, {"name": "checkRes_lbl"}]})"}});
+  Launch();
+  EXPECT_EQ(Edition(), "none");
+  EXPECT_THAT(std::string(Application::Failure()), HasSubstr("\"checkRes_lbl\" has no Label"));
+}
+
+TEST_F(StartUp, TheScriptsMayFillOrReplaceTheClassOfTheirModulesName) {
+  for (const std::string module : {"", "GameManager = GameManager or {}", "GameManager = {}"}) {
+    host.reset();
+    Pack("package", "1.0.0", "tables = GameManager.staticDataModel " + module + R"(
+      function GameManager.OnInitOK() Edition = 'mine' end
+      function GameManager.Init() error('not the native one') end)");
+    fs::remove_all(folder / "data");
+    Launch();
+    EXPECT_EQ(Edition(), "mine") << module;
+    EXPECT_EQ(Eval("tables ~= nil and tables == LuaHelper.GetType('GameManager').staticDataModel"), "true");
+    EXPECT_EQ(Eval("LuaHelper.GetGameManager().Init ~= GameManager.Init"), "true");
+  }
+}
+
+TEST_F(StartUp, ARestartWithinOneRunOnlyLoadsAgain) {
+  LaunchOnline();
+  ASSERT_EQ(Edition(), "old");
+  const size_t requests = server.Requests().size();
+  const auto hasFreshScripts = [this] {
+    return Common::luaManager && Common::luaManager->Lua() && Eval("Edition") == "old";
+  };
+
+  Eval("rawset(_G, 'Edition', 'used')");
+  Common::gameManager->GetNode().DestroyNow();
+  ASSERT_TRUE(SceneLoad::Now(BuiltIn::Settings().firstScene, SceneMode::Single));
+  EXPECT_TRUE(RunUntil(hasFreshScripts));
+  EXPECT_FALSE(Scenes::FindNode("InitView"));
+  EXPECT_EQ(server.Requests().size(), requests);
+}
+
+TEST_F(StartUp, ACheckThatTheScriptsAskForUpdatesTheFilesAndLeavesThemRunning) {
+  Publish();
+  server.Serve("/res/md5_files.txt", {.status = 404});
+  LaunchOnline();
+  ASSERT_EQ(Edition(), "old");
+  server.Serve("/res/md5_files.txt", {.body = FileAt("update/assets/md5_files.txt")});
+  Eval("LuaHelper.GetGameManager():Init() or nil");
+  EXPECT_TRUE(RunUntil([this] { return FileAt("data/velquorin/files.txt").starts_with("1.0.1"); }));
+  RunFrames(60);
+  EXPECT_TRUE(host->IsRunning());
+  EXPECT_EQ(Edition(), "old");
 }
 
 TEST_F(StartUp, TheFullPackagePromptsDownloadInstallBrowseAndQuit) {

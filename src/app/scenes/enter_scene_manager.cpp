@@ -77,7 +77,8 @@ Routine EnterSceneManager::HoldBundle(Entry entry, bool& isHeld) {
   isHeld = bundle != nullptr;
   if (!isHeld) {
     Debugger::LogWarning("路径错误=" + key);
-    manager.lastOpenSceneName = entry.previousName;
+    // An entry that began meanwhile has put its own scene there.
+    if (manager.lastOpenSceneName == entry.sceneName) manager.lastOpenSceneName = entry.previousName;
     co_return;
   }
   manager.DropLastOwner();  // Still there only when two entries overlap.

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <utility>
 
 #include "foundation/hub/app_facade.h"
+#include "platform/core/application.h"
 #include "platform/core/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/controls/slider.h"
@@ -24,6 +26,12 @@ constexpr std::pair<std::string_view, const char*> kCheckingTexts[] = {
     {CheckStep::kLoadScripts, "初始化资源中"},
 };
 
+template <class T>
+Handle<T> PartWith(Node& view, std::string_view name) {
+  if (const Handle<T> widget = AppView::Part(view, name).Get<T>()) return widget;
+  throw std::runtime_error(fmt::format("the node \"{}\" has no {}", name, platform::ClassName(typeid(T))));
+}
+
 }  // namespace
 
 Node& AppView::Part(Node& view, std::string_view name) {
@@ -34,7 +42,12 @@ Node& AppView::Part(Node& view, std::string_view name) {
 }
 
 void AppView::OnCreated() {
-  InitView();
+  try {
+    InitView();
+  } catch (const std::exception& error) {
+    // Without the screen nobody would answer for a download, and start-up would wait for ever.
+    return platform::Application::Fail(fmt::format("The update screen cannot be shown: {}", error.what()));
+  }
   Common::facade->RegisterResponder(*this);
 }
 
@@ -43,15 +56,15 @@ void AppView::OnDestroyed() { Common::facade->RemoveResponder(*this); }
 void AppView::InitView() {
   Node& view = GetNode();
   checkRes_obj = Part(view, "checkRes");
-  checkRes_lbl = Part(view, "checkRes_lbl").Get<Label>();
+  checkRes_lbl = PartWith<Label>(view, "checkRes_lbl");
   shifangFile_obj = Part(view, "shifangFile");
-  slider = Part(view, "slider").Get<platform::Slider>();
-  bar_percent_lbl = Part(view, "bar_percent_lbl").Get<Label>();
-  tishi_lbl = Part(view, "tishi_lbl").Get<Label>();
-  kb_lbl = Part(view, "kb_lbl").Get<Label>();
-  filename_lbl = Part(view, "filename_lbl").Get<Label>();
+  slider = PartWith<platform::Slider>(view, "slider");
+  bar_percent_lbl = PartWith<Label>(view, "bar_percent_lbl");
+  tishi_lbl = PartWith<Label>(view, "tishi_lbl");
+  kb_lbl = PartWith<Label>(view, "kb_lbl");
+  filename_lbl = PartWith<Label>(view, "filename_lbl");
   download_obj = Part(view, "download");
-  update_lbl = Part(view, "update_lbl").Get<Label>();
+  update_lbl = PartWith<Label>(view, "update_lbl");
   AutoFindWidget::Get(view).setCallBack([self = Handle(this)](Handle<Node> button) {
     if (self) self->ButtonOnClick(*button);
   });
@@ -156,7 +169,8 @@ void AppView::ApplyDownloadNote(const Notification& note) {
 void AppView::ShowProgress(int64_t doneBytes) {
   const double share = Total_Ext_FileSize > 0 ? static_cast<double>(doneBytes) / Total_Ext_FileSize : 1;
   slider->SetValue(static_cast<float>(share));
-  bar_percent_lbl->SetText(fmt::format("{:.1f}%", share * 100));
+  // The format alone would round 6.25 down.
+  bar_percent_lbl->SetText(fmt::format("{:.1f}%", std::round(share * 1000) / 10));
 }
 
 void AppView::ShowDownloaded(const std::string& doneText) {

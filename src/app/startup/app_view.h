@@ -13,7 +13,8 @@ class Slider;
 }  // namespace platform
 
 /// The update screen. It shows start-up's notes as a checking line and a progress panel, asks before a
-/// large download, and answers with "UPDATE_DOWNLOAD_FLAG" or "UPDATE_DOWNLOAD_CANCEL".
+/// large download, and answers with "UPDATE_DOWNLOAD_FLAG" or "UPDATE_DOWNLOAD_CANCEL". A view that lacks one
+/// of its widgets stops start-up.
 class AppView : public Base, public INoticeResponder {
  public:
   /// The largest download that starts without a question.

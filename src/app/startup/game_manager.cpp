@@ -52,7 +52,8 @@ NoticeList GameManager::NotificationList() const {
 void GameManager::NotifyHandler(Notification& note) {
   const std::string& name = note.Type();
   if (name == GameNote::PRE_LOAD_OK) {
-    staticDataModel->ParseDatasFromXml();
+    // The scripts can start the check again, but filled tables cannot be loaded a second time.
+    if (!std::exchange(hasBegunLoading_, true)) staticDataModel->ParseDatasFromXml();
   } else if (name == GameNote::XML_LOAD_SUCC) {
     Common::uiManager->LoadCommonPrefabRes([self = Handle(this)] {
       if (self) self->pre_load_ok();

@@ -28,7 +28,7 @@ class GameManager : public LuaBehaviour, public INoticeResponder {
   void Init() { CheckExtractResource(); }
   /// Copies package files into the data folder, in parts of about 20 MiB that advance side by side.
   void StartExtraAllFiles(const std::vector<VerInfo>& files);
-  /// The files are as they will be: starts the loading.
+  /// The files are as they will be: starts the loading, which each manager does once.
   void OnResourceInited();
 
   /// Offers the store page of the app that the server's list names. Start-up itself never does.
@@ -93,6 +93,7 @@ class GameManager : public LuaBehaviour, public INoticeResponder {
   int32_t cur_extra_count = 0;
   int32_t total_extra_count = 0;
   double extractionStart_ = 0;
+  bool hasBegunLoading_ = false;
   Consent consent_ = Consent::Pending;
   /// The local paths that the worker has reported as finished, and as failed.
   std::vector<std::string> downloadFiles, failedFiles_;

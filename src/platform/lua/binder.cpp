@@ -72,6 +72,8 @@ void Binding::DefineConstant(const char* name, Argument value) {
   NoteMember(*bound_, name);
 }
 
+void Binding::Open() { Visit(*bound_->runtime).CallSupport("open", {InRegistry{bound_->record}}); }
+
 void Binding::DefineEvent(const char* name, const Callable& add, const Callable& remove,
                           const Callable& replace) {
   Define(Role::Setter, name, replace);

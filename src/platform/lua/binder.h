@@ -68,6 +68,7 @@ class Binding {
 
   void Define(Role role, const char* name, const Callable& callable);
   void DefineConstant(const char* name, Argument value);
+  void Open();
   void DefineEvent(const char* name, const Callable& add, const Callable& remove, const Callable& replace);
 
  private:
@@ -103,6 +104,11 @@ class StaticBinder : protected Binding {
   }
   Self& Constant(const char* name, Argument value) {
     DefineConstant(name, value);
+    return static_cast<Self&>(*this);
+  }
+  /// Scripts may put members of their own into the class's table; for any other class that is an error.
+  Self& OpenToScripts() {
+    Open();
     return static_cast<Self&>(*this);
   }
 

@@ -55,6 +55,7 @@ function support.newClass(name)
     __newindex = function(_, key, value)
       local set = staticSetters[key]
       if set then return set(value) end
+      if record.isOpen and not staticGetters[key] then return rawset(class, key, value) end
       refuse(key, staticGetters[key])
     end,
     __call = function(_, ...)
@@ -70,6 +71,8 @@ function support.setBase(record, base)
   record.base = base
   for _, part in ipairs(inherited) do setmetatable(record[part], {__index = base[part]}) end
 end
+
+function support.open(record) record.isOpen = true end
 
 function support.makeValueType(record)
   local metatable = record.metatable

@@ -1,6 +1,7 @@
 #include "ui/util/colors.h"
 
 #include "platform/core/log.h"
+#include "platform/text/utf8.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
@@ -11,7 +12,8 @@ namespace Corvane::Util {
 Color ParseStrToColor(std::string_view colorStr) {
   if (const auto color = Color::FromHex(colorStr)) return *color;
   const std::string text(colorStr);
-  if (text.size() == 6 || text.size() == 8) throw std::invalid_argument('"' + text + "\" is not hexadecimal");
+  const size_t length = platform::Utf8::Utf16Length(text);
+  if (length == 6 || length == 8) throw std::invalid_argument('"' + text + "\" is not hexadecimal");
   platform::Log::Warning("字符串格式不正确！" + text);
   return {};
 }
