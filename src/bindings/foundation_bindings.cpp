@@ -25,15 +25,20 @@ struct NilAsEmpty<helper> {
 
 using Text = std::optional<std::string_view>;
 
-std::string Format(Text str, const lua::Rest& args) {
-  std::vector<std::string> texts;
-  for (const LuaValue& value : args.values) texts.push_back(value.IsNil() ? "" : value.ToString());
-  return StringTools::Format(str.value_or(""), texts);
+/// `number` counts from 1.
+std::string PlaceholderText(const LuaValue& value, int32_t number) {
+  if (value.IsNil()) throw std::invalid_argument(fmt::format("the value for {{{}}} is nil", number - 1));
+  return value.ToString();
 }
 
-std::string FormatTable(Text str, const LuaTable& args) {
-  return StringTools::FormatTable(str.value_or(""), args.Length(),
-                                  [&](int32_t i) { return args.Get(i).ToString(); });
+std::string Format(std::string_view str, const lua::Rest& args) {
+  return StringTools::FormatTable(str, static_cast<int32_t>(args.values.size()),
+                                  [&](int32_t i) { return PlaceholderText(args.values[i - 1], i); });
+}
+
+std::string FormatTable(std::string_view str, const LuaTable& args) {
+  return StringTools::FormatTable(str, args.Length(),
+                                  [&](int32_t i) { return PlaceholderText(args.Get(i), i); });
 }
 
 StringTools::Texts SplitAtText(Text str, std::string_view character) {

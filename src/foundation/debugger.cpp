@@ -48,8 +48,12 @@ std::string StackFor(LogKind kind) {
 
 void Write(LogKind kind, std::string_view str) {
   std::string line = GetLogFormat(str);
-  if (useLog)
-    return platform::Log::Write({kind == LogKind::Exception ? LogKind::Error : kind, std::move(line)});
+  const bool toConsole = useLog;
+  // An engine log that is switched off drops the line itself, unless the host has been told to show all.
+  if (toConsole || !platform::Log::IsEnabled()) {
+    platform::Log::Write({kind == LogKind::Exception ? LogKind::Error : kind, line});
+  }
+  if (toConsole) return;
 
   OnMainThread([kind, line = std::move(line)] {
     if (const auto receiver = logger) receiver->Log(line, StackFor(kind), kind);

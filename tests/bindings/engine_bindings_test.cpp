@@ -69,6 +69,8 @@ TEST_F(EngineBindings, TextHelpersTakeNilAndScriptValues) {
       {"StringTools.Sub('青龙门', 1, 3)", "龙门"},
   };
   for (const auto& [expression, value] : cases) EXPECT_EQ(Eval(expression), value) << expression;
+  EXPECT_THAT(ErrorOf("StringTools.Format('{0}{1}', 1, nil)"), HasSubstr("the value for {1} is nil"));
+  EXPECT_THAT(ErrorOf("StringTools.Format(nil)"), HasSubstr("expected a string"));
 }
 
 TEST_F(EngineBindings, ScriptsLogAndCanBeTheLogger) {

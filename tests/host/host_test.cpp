@@ -41,7 +41,8 @@ class HostRun : public testing::Test {
   HostOptions Game(const std::string& how) {
     WriteContent(folder / "content",
                  {{"settings.json", R"({"firstScene": "Start"})"},
-                  {"resources/Start.scene", R"({"nodes": [{"components": [{"type": "Ending", "how": ")" + how + "\"}]}]}"}});
+                  {"resources/Start.scene",
+                   R"({"nodes": [{"components": [{"type": "Ending", "how": ")" + how + "\"}]}]}"}});
     const Engine engine;
     RegisterComponents<Ending>();
     pack::Pack(folder / "content", folder / "package", {1, 0, 0});
@@ -52,7 +53,8 @@ class HostRun : public testing::Test {
   int Status(const std::string& command) {
     const std::string errorFile = folder / "errors";
     const int status = std::system(fmt::format("cd '{}' && '{}'/{} >/dev/null 2>'{}'", folder.Path().string(),
-                                               PROGRAM_FOLDER, command, errorFile).c_str());
+                                               PROGRAM_FOLDER, command, errorFile)
+                                       .c_str());
     errors = Files::Read(errorFile).value_or("");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -76,9 +78,11 @@ TEST_F(HostRun, TheStatusTellsHowTheGameEnded) {
 
 TEST_F(HostRun, OptionsShapeOneRunAndNotTheNext) {
   const HostOptions plain = Game("quit");
-  const char* arguments[] = {"velquorin", "--package", "overruled",  "--package",  plain.package.c_str(),
-                             "--data",    plain.data.c_str(), "--headless", "--offline", "--frames", "2",
-                             "--screen",  "720x1280", "--set", "WebUrl=http://127.0.0.1/?a=b", "--set", "Plat_Id=8"};
+  const char* arguments[] = {
+      "velquorin", "--package",        "overruled",  "--package", plain.package.c_str(),
+      "--data",    plain.data.c_str(), "--headless", "--offline", "--frames",
+      "2",         "--screen",         "720x1280",   "--set",     "WebUrl=http://127.0.0.1/?a=b",
+      "--set",     "Plat_Id=8"};
   {
     Host host(std::get<HostOptions>(ParseHostOptions(std::size(arguments), arguments)));
     EXPECT_EQ(host.Run(), ExitStatus::Success);
@@ -114,6 +118,15 @@ TEST_F(HostRun, AMissingOrDamagedPackageEndsWithStatusOneAndTheReason) {
   Files::Replace(folder / "p/built_in.ab", "VQB1 and rubbish");
   EXPECT_EQ(Status("velquorin --package p --data d --headless"), 1);
   EXPECT_THAT(errors, HasSubstr("damaged"));
+}
+
+TEST_F(HostRun, TheGamesOwnLogShowsOnlyWhenAskedFor) {
+  const std::string run =
+      "velquorin --package '" SAMPLE_PACKAGE "' --data d --headless --offline --frames 600";
+  ASSERT_EQ(Status(run), 0) << errors;
+  EXPECT_EQ(errors, "");
+  ASSERT_EQ(Status(run + " --verbose"), 0) << errors;
+  EXPECT_THAT(errors, HasSubstr("vo.sceneInfoID=="));
 }
 
 TEST_F(HostRun, TheSamplePacksToTheSameBytesAgainAndStarts) {

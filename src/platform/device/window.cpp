@@ -4,6 +4,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/frame_phase.h"
+#include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/render/gl/graphics_context.h"
 #include "platform/scene/scene.h"
@@ -48,10 +49,10 @@ void FeedFinger(const SDL_TouchFingerEvent& event, const GraphicsContext& contex
   if (event.type == SDL_FINGERUP) InputFeed::FingerUp(finger);
 }
 
-void TellNodes(const SDL_WindowEvent& event) {
+void FollowWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Scenes::Broadcast({kApplicationFocus, true});
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Scenes::Broadcast({kApplicationFocus, false});
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Device::SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Device::SetFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED: return Scenes::Broadcast({kApplicationPause, true});
     case SDL_WINDOWEVENT_RESTORED: return Scenes::Broadcast({kApplicationPause, false});
   }
@@ -60,7 +61,7 @@ void TellNodes(const SDL_WindowEvent& event) {
 void Dispatch(const SDL_Event& event, const GraphicsContext& context) {
   switch (event.type) {
     case SDL_QUIT: return Application::Quit();
-    case SDL_WINDOWEVENT: return TellNodes(event.window);
+    case SDL_WINDOWEVENT: return FollowWindow(event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return FeedKey(event.key);
     case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);

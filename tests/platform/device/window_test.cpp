@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/application.h"
+#include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/render/overlay.h"
@@ -49,6 +50,13 @@ TEST_F(Windowed, EscapeIsTheBackKeyOnceAndClosingQuits) {
   EXPECT_FALSE(Application::IsQuitting());
   Send({.type = SDL_QUIT});
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Windowed, TheDeviceHasTheFocusWhileTheWindowDoes) {
+  Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  EXPECT_FALSE(Device::HasFocus());
+  Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+  EXPECT_TRUE(Device::HasFocus());
 }
 
 TEST_F(Windowed, CaptureWorksWithTheWindowAndAfterIt) {

@@ -1,6 +1,11 @@
 #include <set>
 
+#include "platform/device/screen.h"
+#include "platform/device/window.h"
+#include "platform/widgets/events/event_listener.h"
+#include "platform/widgets/scrolling/arrangers.h"
 #include "support/platform/pixels.h"
+#include "support/platform/virtual_display.h"
 #include "support/platform/widget_test.h"
 
 namespace platform {
@@ -14,12 +19,13 @@ class WidgetPictures : public WidgetTest {
   Pixel Shown(const Image& picture, float x, float y) const { return PixelAt(picture, At(x, y)); }
   /// In a rectangle under the root.
   int Count(const Image& picture, Rect area, const testing::Matcher<Pixel>& matcher) const {
-    return CountPixels(picture, {At(area.x, area.y).x, At(area.x, area.y).y, area.width, area.height}, matcher);
+    return CountPixels(picture, {At(area.x, area.y).x, At(area.x, area.y).y, area.width, area.height},
+                       matcher);
   }
-};
 
-TEST_F(WidgetPictures, AModelItsShadowAndParticlesShowBehindAClippedList) {
-  Node& world = Build(R"({"children": [
+  /// A lit ball with its shadow and particles, behind a clipped list of four rows. Answers the world.
+  Node& BuildShowcase() {
+    Node& world = Build(R"({"children": [
     {"name": "eye", "position": [0, 5, -9], "rotation": [35, 0, 0], "components": [
       {"type": "Camera", "cullingMask": 1, "background": "#203050"}]},
     {"position": [0, -0.5, 0], "scale": [30, 1, 16], "components": [
@@ -27,15 +33,23 @@ TEST_F(WidgetPictures, AModelItsShadowAndParticlesShowBehindAClippedList) {
     {"position": [-1.2, 2, 0], "scale": [1.6, 1.6, 1.6], "components": [
       {"type": "MeshRenderer", "mesh": "sphere", "color": "#e04030"}, {"type": "BlobShadow"}]},
     {"position": [1.6, 1, 0], "components": [{"type": "ParticleSystem", "rate": 80, "size": 0.5, "color": "#3060ff"}]}]})");
-  BuildTemplate("row", R"({"components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "frame", "mode": "Sliced",
+    BuildTemplate(
+        "row", R"({"components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "frame", "mode": "Sliced",
       "size": [400, 80]}, {"type": "BoxCollider"}, {"type": "ScrollGrip"}],
     "children": [
       {"position": [-160, 0, 0], "components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "green", "size": [48, 48], "depth": 1}]},
       {"position": [-120, 0, 0], "components": [{"type": "Label", "text": "常山赵子龙 [0000ff]攻击+15[-]", "fontSize": 32,
         "color": "#000000", "pivot": "Left", "depth": 2}]}]})");
-  Show(R"({"position": [0, -300, 0], "components": [{"type": "Panel", "clip": [420, 200]}, {"type": "ScrollView"}],
+    Show(
+        R"({"position": [0, -300, 0], "components": [{"type": "Panel", "clip": [420, 200]}, {"type": "ScrollView"}],
     "children": [{"position": [0, 60, 0], "components": [{"type": "Grid", "flow": "Vertical"}],
       "children": [{"template": "row"}, {"template": "row"}, {"template": "row"}, {"template": "row"}]}]})");
+    return world;
+  }
+};
+
+TEST_F(WidgetPictures, AModelItsShadowAndParticlesShowBehindAClippedList) {
+  Node& world = BuildShowcase();
   RunFrames();
   // The first row's middle comes to lie on the upper edge of the clip.
   finger.Drag(At(0, -340), {0, 40});
@@ -60,7 +74,8 @@ TEST_F(WidgetPictures, AModelItsShadowAndParticlesShowBehindAClippedList) {
   // Five different characters, each with strokes in its own square; boxes for missing glyphs would be alike.
   std::set<int> ink;
   for (int i = 0; i < 5; ++i) {
-    ink.insert(Count(picture, {-120 + 32.f * static_cast<float>(i), -318, 32, 36}, Truly([](Pixel p) { return p.b < 128; })));
+    ink.insert(Count(picture, {-120 + 32.f * static_cast<float>(i), -318, 32, 36},
+                     Truly([](Pixel p) { return p.b < 128; })));
   }
   EXPECT_GE(ink.size(), 4);
   EXPECT_GT(*ink.begin(), 60);
@@ -68,8 +83,43 @@ TEST_F(WidgetPictures, AModelItsShadowAndParticlesShowBehindAClippedList) {
   EXPECT_GT(Count(picture, {-120, -218, 160, 18}, IsRgb(0, 0, 0)), 100);
 }
 
+TEST_F(WidgetPictures, TheSameShowsInARealWindowAndAnswersARealClick) {
+  VirtualDisplay display(Screen::Width(), Screen::Height());
+  Window window("Showcase");
+  BuildShowcase();
+  RunSeconds(0.1f);
+  const Handle<Node> row = root->GetInChildren<Grid>()->GetNode().Child(1);
+  int clicks = 0;
+  row->Add<EventListener>().onClick.Add([&clicks](auto&&...) { ++clicks; });
+  const auto runUntil = [&](const std::function<bool()>& condition) {
+    return AwaitThreads([&] {
+      window.PumpEvents();
+      return condition();
+    });
+  };
+
+  // The desktop shows what a capture does: the sky, the ball, the ground, and a row's frame and icon.
+  const Image picture = TakePicture();
+  const Vec2 middle = ScreenPointOf(row);
+  const Vec2 points[] = {At(0, 500), At(-120, 170), At(0, -100), middle - Vec2(198, 0),
+                         middle - Vec2(160, 0)};
+  EXPECT_THAT(PixelAt(picture, points[4]), IsRgb(0, 255, 0));
+  for (const Vec2& point : points) {
+    const Pixel wanted = PixelAt(picture, point);
+    EXPECT_TRUE(runUntil([&] {
+      return testing::Value(display.PixelAt(point), IsRgb(wanted.r, wanted.g, wanted.b));
+    })) << point.x
+        << ", " << point.y;
+  }
+
+  display.Click(middle);
+  EXPECT_TRUE(runUntil([&] { return clicks == 1; }));
+}
+
 TEST_F(WidgetPictures, FillsGreyAlphaTintsAndTextEffects) {
-  BuildTemplate("tile", R"({"components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "red", "size": [80, 80]}]})");
+  BuildTemplate(
+      "tile",
+      R"({"components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "red", "size": [80, 80]}]})");
   Node& page = Show(R"({"children": [
     {"components": [{"type": "Picture", "texture": "white", "size": [576, 1024], "depth": -1}]},
     {"template": "tile", "position": [-200, 0, 0], "components": [{"type": "Sprite", "mode": "Filled", "fillAmount": 0.25, "invertFill": true}]},
@@ -87,10 +137,17 @@ TEST_F(WidgetPictures, FillsGreyAlphaTintsAndTextEffects) {
   const Image picture = TakePicture();
 
   const auto red = IsRgb(255, 0, 0), white = IsRgb(255, 255, 255);
-  const std::pair<Vec2, testing::Matcher<Pixel>> expected[] = {
-      {{-175, 0}, red},  {{-185, 0}, white}, {{-80, 20}, red}, {{-70, -5}, red}, {{-80, -20}, white},
-      {{-120, 20}, white}, {{100, 0}, IsRgb(255, 128, 128)}, {{200, 0}, IsRgb(191, 0, 0)},
-      {{0, 100}, white}, {{25, 200}, red}, {{18, 218}, white}};
+  const std::pair<Vec2, testing::Matcher<Pixel>> expected[] = {{{-175, 0}, red},
+                                                               {{-185, 0}, white},
+                                                               {{-80, 20}, red},
+                                                               {{-70, -5}, red},
+                                                               {{-80, -20}, white},
+                                                               {{-120, 20}, white},
+                                                               {{100, 0}, IsRgb(255, 128, 128)},
+                                                               {{200, 0}, IsRgb(191, 0, 0)},
+                                                               {{0, 100}, white},
+                                                               {{25, 200}, red},
+                                                               {{18, 218}, white}};
   for (const auto& [point, matcher] : expected) {
     EXPECT_THAT(Shown(picture, point.x, point.y), matcher) << point.x << ", " << point.y;
   }

@@ -46,7 +46,7 @@ void ApplyLookAt(const CameraToolInfo& step, RtsCamera& camera, bool mayEase) {
 void VictoryRtsCameraInfo::DeclareFields(Fields& fields) {
   fields("Distance", Distance)("Rotation", Rotation)("Tilt", Tilt)("Smoothing", Smoothing);
   fields("MoveDampening", MoveDampening)("ZoomDampening", ZoomDampening);
-  fields("RotationDampening", RotationDampening)("TiltDampening", TiltDampening);
+  fields("RotationDampening", RotationDampening)("TiltDampening", TiltDampening)("follow", follow);
   fields("IsAloneSmooth", IsAloneSmooth)("LookAtSmooth", LookAtSmooth)("RotationSmooth", RotationSmooth);
   fields("DistanceSmooth", DistanceSmooth)("TiltSmooth", TiltSmooth);
 }
@@ -102,7 +102,9 @@ void setRtsInfo(const CameraToolInfo& step, RtsCamera& camera, bool exceptSmooth
   }
 }
 
-void CameraTool::DeclareFields(Fields& fields) { fields("rts", rts)("CameraInfoList", CameraInfoList); }
+void CameraTool::DeclareFields(Fields& fields) {
+  fields("sceneRoam", sceneRoam)("rts", rts)("CameraInfoList", CameraInfoList);
+}
 
 void CameraTool::OnStarted() {
   CameraInfoIndex = 0;

@@ -18,6 +18,7 @@ class VictoryRtsCameraInfo final : public Component {
   float Distance = 0, Rotation = 0, Tilt = 0;
   bool Smoothing = false;
   float MoveDampening = 0, ZoomDampening = 0, RotationDampening = 0, TiltDampening = 0;
+  Handle<Node> follow;  ///< Kept for the editing tool.
   bool IsAloneSmooth = false;
   bool LookAtSmooth = false, RotationSmooth = false, DistanceSmooth = false, TiltSmooth = false;
 };
@@ -46,6 +47,7 @@ class CameraTool final : public Component {
   void OnStarted() override;
   void OnFrameStep() override;
 
+  bool sceneRoam = false;  ///< The editing tool's mark for a tour of the scene; playback is the same.
   Handle<RtsCamera> rts;
   /// An empty slot is passed over.
   std::vector<std::optional<CameraToolInfo>> CameraInfoList{std::nullopt};
