@@ -55,6 +55,7 @@ TEST_F(SampleBattle, EachCommanderSkillIsAimedAndCastByADrag) {
   // The boss outlasts all five.
   ASSERT_TRUE(Becomes("require('Battle/Control').state == 'BOSS'"));
   ASSERT_TRUE(Becomes("require('Battle/Control').state == 'FIGHT'"));
+  RunFrames(2);  // The page frees its icons in its next frame step.
   for (const auto& skill : skills) {
     SCOPED_TRACE(skill.effect);
     const std::string charge = fmt::format("require('Battle/Battle').Charge({})", skill.slot);
