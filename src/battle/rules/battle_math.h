@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "battle/rules/unit/attributes.h"
 #include "platform/core/numbers.h"
 
 /// The arithmetic that the battle's formulas share. Each function is defined for every input.
@@ -26,6 +28,17 @@ constexpr int64_t AddHp(int64_t a, int64_t b) {
 
 constexpr int64_t SubtractHp(int64_t a, int64_t b) {
   return b == std::numeric_limits<int64_t>::min() ? AddHp(AddHp(a, 1), -(b + 1)) : AddHp(a, -b);
+}
+
+constexpr int64_t UpdatedHp(int64_t current, int64_t value, AttrUpdateType updateType) {
+  if (updateType == AttrUpdateType::INC) return AddHp(current, value);
+  return updateType == AttrUpdateType::REDUCE ? SubtractHp(current, value) : value;
+}
+
+/// The same for an amount, such as shield points, that a reduction can only use up.
+constexpr int64_t UpdatedStock(int64_t current, int64_t value, AttrUpdateType updateType) {
+  const int64_t updated = UpdatedHp(current, value, updateType);
+  return updateType == AttrUpdateType::REDUCE ? std::max<int64_t>(updated, 0) : updated;
 }
 
 /// part / whole in single precision; 0 for a whole of 0.

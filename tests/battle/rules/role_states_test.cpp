@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/render/camera.h"
 #include "support/battle/skirmish.h"
 #include "support/platform/allocations.h"
 
@@ -159,6 +160,25 @@ TEST_F(RoleStates, OnlyLesserDefendersFlyAwayAlongTheirKillersFacing) {
   }
   EXPECT_THAT(deaths, ElementsAre("death01", "death02"));
   EXPECT_THAT(bossDeaths, ElementsAre("death01"));
+}
+
+TEST_F(RoleStates, AFlyingBodyTurnsAtTheEdgeOfTheScreen) {
+  unit.GetNode().SetEulerAngles({0, 90, 0});
+  const platform::Camera& camera = *Battle().mainCamera;
+  // Turned by 180 - 90 at the right edge and by -90 at the left one, as the killer sees it.
+  for (const auto& [side, step] : {std::pair{100.f, Vec3(0, 0, -1)}, {-100.f, Vec3(0, 0, 1)}}) {
+    Handle<FightUnit> body;
+    while (!body || Shown(*body) != "death02") {
+      body = AddDefender();
+      Hurt(*body, 1000, unit);
+    }
+    Node& node = body->GetNode();
+    node.SetPosition(camera.GetNode().Position() + camera.GetNode().TransformDirection({side, 0, 20}));
+    body->OnFixedUpdate(0.01f);
+    const Vec3 atEdge = node.Position();
+    body->OnFixedUpdate(0.01f);
+    EXPECT_LT(glm::distance(node.Position() - atEdge, step), 1e-3f) << side;
+  }
 }
 
 TEST_F(RoleStates, AFrameInWhichNothingIsCastOrHitAllocatesNothing) {

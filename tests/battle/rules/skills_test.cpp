@@ -130,6 +130,14 @@ TEST_F(SkillChoice, AnActiveSkillHoldsTheRhythmUntilItEndsOrIsBroken) {
   EXPECT_EQ(foe.unitInfo->AttrHp(), 999);
 }
 
+TEST_F(SkillChoice, TheEndOfALongNormalAttackDoesNotReleaseALaterSkill) {
+  const int32_t swing = AddSkill({.kinds = {NORMALATTACK}, .seconds = 2});
+  const int32_t slow = AddSkill({.kinds = {ACTIVE}, .cooldown = 1, .seconds = 4, .limitTime = 1});
+  FightUnit& unit = AddAttacker({.skills = {swing, slow}});
+  EXPECT_THAT(Fight(unit, 5), ElementsAre(swing, slow));
+  EXPECT_THAT(Fight(unit, 1), ElementsAre(swing));
+}
+
 TEST_F(SkillChoice, ABossTellsTheScriptsItsCooldownEveryFrame) {
   const int32_t roar = AddSkill({.kinds = {ACTIVE}, .cooldown = 2});
   FightUnit& boss = AddDefender({.skills = {roar}, .type = FightUnitType::UNIT_WORLD_BOSS});

@@ -177,6 +177,16 @@ TEST_F(Halos, CoverTheAimedSideAndLateJoinersUntilEitherEndDies) {
   EXPECT_THAT(std::vector({Attack(ally), Attack(foe), Attack(late)}), ElementsAre(100, 100, 100));
 }
 
+TEST_F(Halos, CoverAUnitThatJumpsIntoTheFightOnceEach) {
+  FightUnit& jumper =
+      AddDefender({.skills = {Halo(When(START_ONLY), BehaviorType::HELP, "2,10,0")}, .hidden = true});
+  AddAttacker({.skills = {Halo(When(START_ONLY), BehaviorType::HARM, "2,-1,0")}}).ChangeFightState();
+  const int32_t whileHidden = Attack(jumper);
+  jumper.ChangeHideJump({});
+  ASSERT_TRUE(RunUntil([&] { return jumper.roleState() == RoleStateType::FIGHT; }));
+  EXPECT_THAT(std::vector({whileHidden, Attack(jumper)}), ElementsAre(100, 109));
+}
+
 TEST_F(Halos, AnHpHaloIsTakenBackByAHitAboveItsThreshold) {
   FightUnit& owner = AddAttacker({.skills = {Halo(When(HP_CHANGE, 0, 30), BehaviorType::HELP, "2,10,0")}});
   Hurt(owner, 750);

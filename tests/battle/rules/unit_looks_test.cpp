@@ -77,6 +77,23 @@ TEST_F(UnitLooks, AColourLastsAsLongAsItsBuff) {
   EXPECT_EQ(skin->SharedMaterial()->GetColor("_Texture_Color"), (Color{0, 1, 0, 1}));
 }
 
+TEST_F(UnitLooks, ARingIsMadeAtItsFirstSelectionAndAgainOnceDestroyed) {
+  const auto ring = [this] { return defender.modelParent->Children().back(); };
+  const Handle<Node> model = ring();
+  defender.SelectEffect(BehaviorType::HARM, false);
+  EXPECT_EQ(ring(), model);
+
+  defender.SelectEffect(BehaviorType::HARM, true);
+  const Handle<Node> first = ring();
+  EXPECT_THAT(first->Name(), testing::StartsWith("effect_xuanzhong_difang"));
+  defender.SelectEffect(BehaviorType::HARM, false);
+  EXPECT_FALSE(first->IsActiveSelf());
+
+  first->DestroyNow();
+  defender.SelectEffect(BehaviorType::HARM, true);
+  EXPECT_TRUE(ring() != model && ring()->IsActiveSelf());
+}
+
 TEST_F(UnitLooks, AMissingAttachPointFallsBackWithAWarningUnlessTheUnitIsDead) {
   EXPECT_EQ(MyTools::GetUnitPos(BuffPosType::TOP, defender), defender.unitResource->topPoint);
   EXPECT_EQ(MyTools::GetUnitPos(BuffPosType::SELF_TRANS, defender), defender.modelParent);

@@ -32,16 +32,24 @@ TEST_F(UnitRecord, ReadsTheScriptsUnitTable) {
   EXPECT_THAT(info->baseSkills, ElementsAre(FieldsAre(1, 2), FieldsAre(3, 4)));
   EXPECT_THAT(info->petSkill, FieldsAre(11, 12));
 
+  EXPECT_EQ(Read("unit.param1 = 1e15")->AttrHp(), 1'000'000'000'000'000);
+
   Battle().IsHook = true;
   EXPECT_EQ(Read("")->petSkill.id, 0);
 }
 
 TEST_F(UnitRecord, AMalformedTableNamesTheUnitAndTheKey) {
   const std::pair<const char*, const char*> cases[] = {
-      {"unit.attrs = nil", "attrs"},   {"unit.attrs[4] = {}", "attrs"},
-      {"unit.param1 = nil", "param1"}, {"unit.param2 = '1.5'", "param2"},
-      {"unit.skills = 3", "skills"},   {"unit.level = 'high'", "level"},
-      {"unit.id = 1", "id"},           {"unit.petId = 1e12", "petId"},
+      {"unit.attrs = nil", "attrs"},
+      {"unit.attrs[4] = {}", "attrs"},
+      {"unit.param1 = nil", "param1"},
+      {"unit.param2 = '1.5'", "param2"},
+      {"unit.skills = 3", "skills"},
+      {"unit.level = 'high'", "level"},
+      {"unit.id = 1", "id"},
+      {"unit.petId = 1e12", "petId"},
+      {"unit.param1 = 1e19", "param1"},
+      {"unit.petSkill = 11", "petSkill"},
   };
   for (const auto& [change, key] : cases) {
     EXPECT_THAT([&] { Read(change); }, ThrowsMessage<std::runtime_error>(

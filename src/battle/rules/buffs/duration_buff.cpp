@@ -2,7 +2,6 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/effect_shells.h"
-#include "battle/rules/battle_math.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "battle/rules/unit/unit_points.h"
 #include "config/records/buff_base_static_vo.h"
@@ -24,10 +23,7 @@ DurationBuff::DurationBuff(std::string guid, Handle<FightUnit> caster, FightUnit
   AfterCreateLogic();
 }
 
-void DurationBuff::OnUpdate(float deltaTime) {
-  logic_.TickBuff(deltaTime);
-  logic_.CheckMaster();
-}
+void DurationBuff::OnUpdate(float deltaTime) { logic_.OnUpdate(deltaTime); }
 
 int64_t DurationBuff::UpdateFreeAttr(int64_t damage) {
   const int64_t rest = logic_.CostBuffShield(damage);

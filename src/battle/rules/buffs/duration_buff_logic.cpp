@@ -58,6 +58,11 @@ int64_t DurationBuffLogic::ClacFreeAttr() const {
                   : row->AtLevel(0, buffAttrs.buffLevel);
 }
 
+void DurationBuffLogic::OnUpdate(float deltaTime) {
+  TickBuff(deltaTime);
+  CheckMaster();
+}
+
 void DurationBuffLogic::TickBuff(float deltaTime) {
   if (destroyBuff != DesdroyFrom::NONE) return;
   if (buffVo_.interval <= 0) return CountDown(deltaTime);
@@ -112,19 +117,20 @@ UnitList DurationBuffLogic::CheckRangeTargets() {
 void DurationBuffLogic::ParseRangeOT(const UnitList& targets) {
   const auto row = ImpactArguments::Of(buffVo_);
   const bool isLastTick = destroyBuff != DesdroyFrom::NONE;
-  const std::vector<int32_t>& impacts =
-      isLastTick && row->lastTickImpacts ? *row->lastTickImpacts : row->fields;
+  const std::vector<int32_t>& impacts = isLastTick ? row->lastTickImpacts : row->fields;
   DamageUtility::CalculateImpacts(false, nullptr, *buffAttrs.from, impacts, buffAttrs.buffLevel, targets);
 }
 
 int64_t DurationBuffLogic::CostBuffShield(int64_t damage) {
-  int64_t& points = buffAttrs.freeAttr;
+  const int64_t points = buffAttrs.freeAttr;
   if (destroyBuff != DesdroyFrom::NONE || buffVo_.buffSubType != BuffSubType::SHIELD || points <= 0)
     return damage;
-  if (damage < points) {
-    points = BattleMath::SubtractHp(points, damage);
-    return 0;
-  }
+  UpdateFreeAttr(AttrUpdateType::REDUCE, damage);
+  if (damage < points) return 0;
   destroyBuff = DesdroyFrom::NATURE;
-  return damage - std::exchange(points, 0);
+  return damage - points;
+}
+
+void DurationBuffLogic::UpdateFreeAttr(AttrUpdateType updateType, int64_t value) {
+  buffAttrs.freeAttr = BattleMath::UpdatedStock(buffAttrs.freeAttr, value, updateType);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/rules/buffs/buff_attrs.h"
+#include "battle/rules/unit/attributes.h"
 #include "battle/rules/unit/unit_list.h"
 #include "platform/core/enum_names.h"
 
@@ -20,10 +21,7 @@ class DurationBuffLogic {
   DurationBuffLogic(Handle<FightUnit> from, Handle<FightUnit> to, std::optional<Vec3> point,
                     const BuffBaseStaticVO& buffVo, int32_t buffLevel);
 
-  /// At most one tick a frame; the rest of that frame's time is dropped.
-  void TickBuff(float deltaTime);
-  /// Ends a dependent buff whose caster has died.
-  void CheckMaster();
+  void OnUpdate(float deltaTime);
   /// Answers the damage that this buff does not absorb.
   int64_t CostBuffShield(int64_t damage);
 
@@ -32,6 +30,11 @@ class DurationBuffLogic {
 
  private:
   int64_t ClacFreeAttr() const;
+  void UpdateFreeAttr(AttrUpdateType updateType, int64_t value);
+  /// At most one tick a frame; the rest of that frame's time is dropped.
+  void TickBuff(float deltaTime);
+  /// Ends a dependent buff whose caster has died.
+  void CheckMaster();
   void CountDown(float deltaTime);
   void TickLogic();
   UnitList CheckRangeTargets();

@@ -26,7 +26,7 @@ HudTextLabelType DamageLabel(const Blow& blow, GroupType victimSide) {
 }
 
 void ShowHudDamage(const FightUnit& target, const Blow& blow) {
-  ShowNumber(target, blow.damage, DamageLabel(blow, target.unitInfo->groupType));
+  if (blow.showBlood) ShowNumber(target, blow.damage, DamageLabel(blow, target.unitInfo->groupType));
 }
 
 void UpdateBossHp(const FightUnitInfo& info) {
@@ -72,13 +72,13 @@ HpLoss OnHpDamage(FightUnit& target, const Blow& blow) {
   return {BattleMath::SubtractHp(before, info->AttrHp()), absorbed};
 }
 
-int64_t OnHpHealth(FightUnit& target, int64_t amount) {
+int64_t OnHpHealth(FightUnit& target, int64_t amount, bool showBlood) {
   if (target.isDied) return 0;
   const auto info = target.unitInfo;
   const int64_t before = info->AttrHp();
   info->UpdateAttr(AttrType::Attr_HP, amount, AttrUpdateType::INC);
   RefreshHpBar(target);
-  ShowNumber(target, amount, HudTextLabelType::INC_HP);
+  if (showBlood) ShowNumber(target, amount, HudTextLabelType::INC_HP);
   return BattleMath::SubtractHp(info->AttrHp(), before);
 }
 

@@ -16,6 +16,7 @@ struct Blow {
   bool isBigSkill = false;
   bool crit = false;
   bool ignoreShield = false;
+  bool showBlood = true;  ///< Whether a floating number appears.
 };
 
 struct HpLoss {
@@ -26,7 +27,7 @@ struct HpLoss {
 /// Shows the whole damage, whatever shields and death protection make of it. A dead unit loses nothing.
 HpLoss OnHpDamage(FightUnit& target, const Blow& blow);
 /// Shows the whole amount and answers the HP really gained. A dead unit gains nothing.
-int64_t OnHpHealth(FightUnit& target, int64_t amount);
+int64_t OnHpHealth(FightUnit& target, int64_t amount, bool showBlood = true);
 /// Leaves 1 HP to a unit at 0 that carries a DEATH_PROTECT buff.
 void CheckDeathProtect(FightUnit& target);
 void RefreshHpBar(const FightUnit& unit);

@@ -29,8 +29,8 @@ struct ImpactArguments {
 
   /// The plain fields. All that the kind requires are there. RANGE_OT: the impacts of a tick.
   std::vector<int32_t> fields;
-  std::vector<AttrChange> attrChanges;                  ///< CHANGEATTR.
-  std::vector<std::optional<int32_t>> choices;          ///< IMPACT_GROUP; none for a field that is no number.
-  std::optional<std::vector<int32_t>> lastTickImpacts;  ///< RANGE_OT: these replace the last tick's.
-  Color color;                                          ///< COLOR.
+  std::vector<AttrChange> attrChanges;          ///< CHANGEATTR.
+  std::vector<std::optional<int32_t>> choices;  ///< IMPACT_GROUP; none for a field that is no number.
+  std::vector<int32_t> lastTickImpacts;         ///< RANGE_OT: `fields`, then the closing impacts.
+  Color color;                                  ///< COLOR.
 };

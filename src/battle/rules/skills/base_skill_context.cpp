@@ -91,6 +91,10 @@ void BaseSkillContext::ClearBufferTargets() {
   aiTargets.clear();
 }
 
+void BaseSkillContext::SetTriggleValue(int32_t index, bool enable) {
+  triggleValue = MyTools::BinNumberBitValue(triggleValue, index, enable);
+}
+
 bool BaseSkillContext::SearchByRule(const SkillBaseStaticVO& skillVo, Vec3 origin) {
   if (skillVo.aiLogic == AiLogic::SELF) {
     CheckSkillRangeTargets(skillVo, *mUnit);

@@ -40,7 +40,11 @@ class BaseSkillContext {
 
   /// The impact ids of a hit; empty for a hit that the skill does not have.
   const std::vector<int32_t>& GetImpacts(int32_t hurtIndex);
+  /// Forgets the lists that GetImpacts has answered, so not while a hit is being resolved.
+  void ClearImpacts() { skillImpacts_.clear(); }
   void ClearBufferTargets();
+  /// Sets or clears one bit of triggleValue.
+  void SetTriggleValue(int32_t index, bool enable);
 
   const std::string guid;
   const SkillBaseStaticVO* const localVo;  ///< Never null.
@@ -50,6 +54,7 @@ class BaseSkillContext {
   UnitList rangeTargets;     ///< Whom the current hit reaches.
   UnitList aiTargets;        ///< The candidates of the AI rule.
   Handle<FightUnit> target;  ///< The candidate that the AI parameter chose.
+  int32_t triggleValue = 0;  ///< Flags that a trigger may keep with its skill.
 
  protected:
   /// The row that describes a hit: a sub-skill of a combo, else the skill itself. Null when there is none.

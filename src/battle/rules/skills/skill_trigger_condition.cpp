@@ -14,6 +14,8 @@ SkillTriggerCondition::SkillTriggerCondition(FightUnit& owner, std::shared_ptr<S
   if (Halo() && triggerVo_.TryGetRebackTrigger(reback)) rebackVo_ = reback;
 }
 
+bool SkillTriggerCondition::TriggerEnable() const { return skill_->IsReady(); }
+
 bool SkillTriggerCondition::CheckIsIllegal() const {
   if (!IsCDOnly() || skill_->localVo->intervalCd != 0) return false;
   Debugger::LogError("仅CD类型的被动触发技能[{0}]配置的CD为0!", skill_->localVo->skillId);
@@ -22,7 +24,7 @@ bool SkillTriggerCondition::CheckIsIllegal() const {
 
 void SkillTriggerCondition::OnUpdate(float deltaTime) {
   if (isIllegal_) return;
-  if (!skill_->IsReady()) {
+  if (!TriggerEnable()) {
     skill_->UpdateSkillCD(deltaTime);
   } else if (IsCDOnly()) {
     ExeSkillTriggle();
@@ -33,10 +35,8 @@ void SkillTriggerCondition::UpdateConditon(SkillTriggleType type, int32_t condit
   if (isIllegal_ || !triggerVo_.CheckTriggerCondition(type, condition)) return;
   CountEvent(value);
   if (!activeing_) {
-    if (skill_->IsReady() && triggerVo_.CheckIsTriggle(triggerValue_) && triggerVo_.TriggerRateOnce()) {
-      ExeSkillTriggle();
-    }
-  } else if (rebackVo_ && rebackVo_->CheckIsTriggle(triggerValue_)) {
+    if (TriggerEnable() && isTriggle() && isHitRate()) ExeSkillTriggle();
+  } else if (isRebackTriggle()) {
     RebackHolaBuffs();
     activeing_ = false;
   }

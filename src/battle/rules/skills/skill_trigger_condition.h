@@ -29,6 +29,11 @@ class SkillTriggerCondition : public std::enable_shared_from_this<SkillTriggerCo
 
  private:
   bool IsCDOnly() const { return triggerVo_.triggerType == SkillTriggleType::CD_ONLY; }
+  bool TriggerEnable() const;
+  bool isTriggle() const { return triggerVo_.CheckIsTriggle(triggerValue_); }
+  bool isRebackTriggle() const { return rebackVo_ && rebackVo_->CheckIsTriggle(triggerValue_); }
+  /// A fresh roll at each call.
+  bool isHitRate() const { return triggerVo_.TriggerRateOnce(); }
   bool CheckIsIllegal() const;
   void CountEvent(int32_t value);
   void ExeSkillTriggle();

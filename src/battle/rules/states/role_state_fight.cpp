@@ -43,7 +43,11 @@ void RoleStateFight::PlayNextSkill() {
   }
 
   const bool hasClosedIn = std::exchange(continueMoveToFight_, false);
-  if (!hasClosedIn && currentSkill_->localVo->IsNormalSkill() && !CheckReach()) return;
+  if (currentSkill_->localVo->IsNormalSkill()) {
+    // Its timeline may outlast the interval, and its end must not cut short the wait for a later skill.
+    if (hasClosedIn || CheckReach()) unit_.PlayEffect(currentSkill_, target_, {});
+    return;
+  }
   unit_.PlayEffect(currentSkill_, target_, [weak = weak_from_this()] {
     if (const auto self = weak.lock()) self->SkillPlayOver();
   });
@@ -69,7 +73,6 @@ bool RoleStateFight::CheckReach() {
 }
 
 void RoleStateFight::SkillPlayOver() {
-  if (!currentSkill_ || currentSkill_->localVo->IsNormalSkill()) return;
   waitMainSkill_ = false;
   time_ = unit_.AttackInterval();
 }

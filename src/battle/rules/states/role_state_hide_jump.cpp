@@ -83,7 +83,9 @@ Vec3 RoleStateHideJump::PrepareFirstPoint(Vec3 landing) {
 }
 
 void RoleStateHideJump::JumpComplete() {
-  const BattleManager& battle = *BattleManager::Instance();
+  BattleManager& battle = *BattleManager::Instance();
+  // Before it is on the roster, or it would get the bonuses of its own halos twice.
+  if (StateManager::Instance().InFightState()) battle.AddUnitToOtherHolaSkill(unit_);
   battle.GetGroup(unit_.groupType).AddJumpToFootman(unit_);
   if (const auto releaser = std::exchange(subHideJump_, nullptr)) releaser->JumpEnd(unit_);
   FaceLikeTheDefenders();

@@ -16,7 +16,7 @@ class RoleStateHideJump final : public IRoleState, public std::enable_shared_fro
   RoleStateType GetStateType() const override { return RoleStateType::HIDEJUMP; }
   void Enter(RoleStateType preType, const RoleStateData& data) override;
 
-  /// The landing: the unit joins its side, and fights when the fight is on.
+  /// The landing: the unit joins its side. When the fight is on, the halos cover it and it fights.
   void JumpComplete();
 
  private:

@@ -43,7 +43,7 @@ bool FightUnit::InitUnit(std::shared_ptr<FightUnitInfo> info) {
   ClearSkills();
   petSkill = nullptr;
   unitInfo = std::move(info);
-  unitInfo->mainUnit = this;
+  unitInfo->SetFightUnit(this);
   const HeroBaseStaticVO& row = *unitInfo->localVo;
   unitInfo->UpdateBuffImmuneStatistics(row.immuneValue, AttrUpdateType::INC);
 

@@ -13,17 +13,12 @@ namespace {
 
 using BattleMath::AddHp;
 using BattleMath::Fraction;
-using BattleMath::SubtractHp;
+using BattleMath::UpdatedHp;
 using platform::WrapAdd;
 
 int32_t Updated(int32_t current, int32_t value, AttrUpdateType updateType) {
   if (updateType == AttrUpdateType::INC) return WrapAdd(current, value);
   return updateType == AttrUpdateType::REDUCE ? platform::WrapSubtract(current, value) : value;
-}
-
-int64_t UpdatedHp(int64_t current, int64_t value, AttrUpdateType updateType) {
-  if (updateType == AttrUpdateType::INC) return AddHp(current, value);
-  return updateType == AttrUpdateType::REDUCE ? SubtractHp(current, value) : value;
 }
 
 int32_t ByElement(ElementType element, int32_t physical, int32_t magic) {
@@ -171,8 +166,7 @@ int64_t FightUnitInfo::RecoverState(int32_t ratio) {
 }
 
 void FightUnitInfo::UpdateShieldAttr(AttrUpdateType updateType, int64_t value) {
-  shieldValue_ = UpdatedHp(shieldValue_, value, updateType);
-  if (updateType == AttrUpdateType::REDUCE) shieldValue_ = std::max<int64_t>(shieldValue_, 0);
+  shieldValue_ = BattleMath::UpdatedStock(shieldValue_, value, updateType);
 }
 
 void FightUnitInfo::UpdateMainSkillRateAttr(AttrUpdateType updateType, int32_t value) {
@@ -198,8 +192,11 @@ void FightUnitInfo::UpdateBuffImmuneStatistics(int32_t mask, AttrUpdateType upda
 }
 
 void FightUnitInfo::UpdateBuffImmuneStatu(ImmuneType type, AttrUpdateType updateType) {
-  if (updateType == AttrUpdateType::COVER) return;
   int32_t& count = immuneStatistics_.at(static_cast<size_t>(type));
-  count = Updated(count, 1, updateType);
-  immuneValue_ = MyTools::BinNumberBitValue(immuneValue_, static_cast<int32_t>(type), count != 0);
+  if (updateType != AttrUpdateType::COVER) count = Updated(count, 1, updateType);
+  SetSelfStatus(type, count != 0);
+}
+
+void FightUnitInfo::SetSelfStatus(ImmuneType type, bool on) {
+  immuneValue_ = MyTools::BinNumberBitValue(immuneValue_, static_cast<int32_t>(type), on);
 }

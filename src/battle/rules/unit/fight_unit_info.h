@@ -62,6 +62,8 @@ class FightUnitInfo {
   bool isGod() const { return fightUnitTypeEnum == FightUnitType::UNIT_OFFICER; }
   bool havePet() const { return petId > 0; }
   bool ShouldHide() const { return spawnType != SpawnType::NORMAL_FIXED; }
+  void SetFightUnit(Handle<FightUnit> unit) { mainUnit = unit; }
+  Handle<FightUnit> GetFightUnit() const { return mainUnit; }
   void SetJumpInfo(JumpUnitInfo jumpInfo) { JumpInfo = std::move(jumpInfo); }
   /// Takes the node's pose and its agent's speed, moved onto the walkable ground within 20.
   void TakeWalkablePose(const Node& place);
@@ -153,6 +155,7 @@ class FightUnitInfo {
                                                 int32_t skillLevel, Action undo = {});
   /// The tick, from the newest position, row and stack to the oldest.
   void UpdateDurationBuffs(float deltaTime);
+  void OnUpdate(float deltaTime) { UpdateDurationBuffs(deltaTime); }
   /// Marked buffs count until they leave.
   bool CheckHaveBuff(BuffSubType buffSubType) const;
   /// Every buff that has not left, in the order in which shields absorb.
@@ -211,6 +214,7 @@ class FightUnitInfo {
   int64_t UpdateHp(int64_t value, AttrUpdateType updateType, bool ignoreShield);
   void UpdateMaxHp(int64_t value, AttrUpdateType updateType);
   int32_t TypeBonus(FightUnitType targetType) const;
+  void SetSelfStatus(ImmuneType type, bool on);
   void Raise(SkillTriggleType type, int32_t condition, int32_t value) const;
 
   static void CheckActiveBuffCount(const Stacks& stacks, int32_t maxCount);

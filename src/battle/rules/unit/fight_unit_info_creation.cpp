@@ -104,8 +104,8 @@ void FightUnitInfo::ReadScriptTable(const LuaTable& data) {
   petId = ReadInteger(data, "petId");
   if (!havePet()) return;
   petLevel = ReadInteger(data, "petLevel");
-  if (BattleManager::Instance()->IsHook) return;
-  const LuaTable skill = data.Get("petSkill").AsTable();
+  if (BattleManager::Instance()->IsHook || data.Get("petSkill").IsNil()) return;
+  const LuaTable skill = ReadTable(data, "petSkill");
   petSkill = {IntegerOf(skill.Get("id"), "petSkill"), IntegerOf(skill.Get("level"), "petSkill")};
 }
 
