@@ -34,6 +34,7 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
   int32_t bossHeadIcon() const { return haveBoss() ? bossInfo_->localVo->iconID : 0; }
   std::string bossEffect() const { return haveBoss() ? bossInfo_->localVo->bossEffect : ""; }
   bool haveEffect() const { return !bossEffect().empty(); }
+  PosInfo bossEffectInfo() const { return battle_.GetCameraEffectPosInfo(); }
 
   // Spawning and reviving.
 
@@ -49,6 +50,10 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
   /// Places the unit, revives or creates it, and calls back when it has joined.
   void AddFootman(std::shared_ptr<FightUnitInfo> unitInfo, bool hide, SpawnType addType,
                   UnitCallBack callBack);
+  /// Puts the unit on the field.
+  void AddFootman(FightUnit& unit);
+  /// A random index for a summoned unit, whatever its job and whoever stands there.
+  int32_t GetEmptyMapIndex(FightUnitJob unitJob) const;
   /// That spawn point; a random one for an index that has none.
   PosInfo GetPosInfoFromMapIndex(int32_t mapIndex) const;
   /// Revives the dead unit with the record's id. False when there is none, or it is being revived already.

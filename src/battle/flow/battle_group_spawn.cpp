@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kAppearSeconds = 1.2f;
 constexpr int32_t kFullHp = 1000;
+constexpr int32_t kSummonPlaces = 9;
 
 Handle<Node> FromLibrary(const std::string& name) {
   const Handle<CombinPerfab> library =
@@ -112,8 +113,8 @@ void BattleGroup::InitUnits(Action callback) { Spawn(false, std::move(callback))
 void BattleGroup::InitJumpUnits(Action callback) { Spawn(true, std::move(callback)); }
 
 void BattleGroup::Spawn(bool jumpersOnly, Action callback) {
-  posInfos_ = battle_.mapConf->GetCurrentSpawnNodeList(groupType_, battle_.BattleNode);
-  hideJumpListInfo_ = battle_.mapConf->GetHideJumpListInfo(battle_.BattleNode);
+  posInfos_ = battle_.mapConf->GetCurrentSpawnNodeList(groupType_, battle_.MapNode());
+  hideJumpListInfo_ = battle_.mapConf->GetHideJumpListInfo(battle_.MapNode());
   UnitInfoList units = battle_.unitInfos.ValueOrDefault(groupType_);
   std::erase_if(units, [&](const auto& info) {
     return info->battleNode != battle_.BattleNode || (jumpersOnly && info->spawnType != SpawnType::IN_FIGHT);
@@ -155,6 +156,8 @@ void BattleGroup::AddFootman(std::shared_ptr<FightUnitInfo> unitInfo, bool hide,
   if (unitInfo->AttrHp() <= 0 || !CheckResurgeUnit(unitInfo, true, join)) InstanceUnit(unitInfo, join);
 }
 
+void BattleGroup::AddFootman(FightUnit& unit) { footmans_.Add(unit.unitInfo->guid, unit); }
+
 void BattleGroup::Place(FightUnitInfo& info, SpawnType addType) const {
   const GameStateType phase = JumpPhase(addType);
   if (phase == GameStateType::NONE && addType != SpawnType::NORMAL_FIXED) return;
@@ -192,6 +195,10 @@ PosInfo BattleGroup::GetPosInfoFromMapIndex(int32_t mapIndex) const {
   if (count > 0 && (mapIndex < 0 || mapIndex >= count)) mapIndex = platform::Random().Range(0, count);
   return TryMapLookUp([&] { return battle_.mapConf->PointAt(posInfos_, mapIndex, "spawn"); })
       .value_or(battle_.SceneCenterPose());
+}
+
+int32_t BattleGroup::GetEmptyMapIndex(FightUnitJob) const {
+  return platform::Random().Range(0, kSummonPlaces);
 }
 
 void BattleGroup::InstanceUnit(const std::shared_ptr<FightUnitInfo>& info, const UnitCallBack& callBack) {
@@ -267,7 +274,7 @@ void BattleGroup::AddFootmanCallBack(FightUnit& unit, bool hide, SpawnType addTy
       SetTargetable(unit, false);
       hideJumpList.push_back(unit);
     } else {
-      footmans_.Add(unit.unitInfo->guid, unit);
+      AddFootman(unit);
     }
     if (hide) unit.ShowHide(false);
   }
@@ -276,7 +283,7 @@ void BattleGroup::AddFootmanCallBack(FightUnit& unit, bool hide, SpawnType addTy
 
 void BattleGroup::AddJumpToFootman(FightUnit& unit) {
   SetTargetable(unit, true);
-  footmans_.Add(unit.unitInfo->guid, unit);
+  AddFootman(unit);
   std::erase(hideJumpList, Handle<FightUnit>(unit));
 }
 
@@ -304,7 +311,7 @@ void BattleGroup::ResurgeUnit(FightUnit& unit, const std::shared_ptr<FightUnitIn
   unit.isLockState = false;
   SetTargetable(unit, true);
   unit.ChangeUnitParent(battle_.UnitParent(groupType_));
-  if (!fromJump) footmans_.Add(info->guid, unit);
+  if (!fromJump) AddFootman(unit);
   deaths_.Remove(info->guid);
   unit.isDied = unit.isDestroy = false;
   if (StateManager::Instance().InFightState()) unit.ChangeFightState();

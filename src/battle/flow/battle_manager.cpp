@@ -107,7 +107,7 @@ void BattleManager::OnFrameStep() {
   if (!IsPause) {
     const float battleTime = platform::Clock::Delta() * mGameSpeedRateNoPause();
     machine->Update(battleTime);
-    if (coin_exp_Creater) coin_exp_Creater->OnUpdate(battleTime);
+    OnCollectUpdate(battleTime);
     if (delayTo) delayTo->OnUpdate(battleTime);
   }
   if (hookCameraEnable) machine->FixedUpdate(platform::Clock::Delta() * mGameSpeedRateNoPause());
@@ -270,6 +270,10 @@ void BattleManager::RemoveMoveingAgent(Handle<platform::NavAgent> agent) {
 
 void BattleManager::CreateCoin(Vec3 position) {
   if (coin_exp_Creater) coin_exp_Creater->CreateCoin(position);
+}
+
+void BattleManager::OnCollectUpdate(float deltaTime) {
+  if (coin_exp_Creater) coin_exp_Creater->OnUpdate(deltaTime);
 }
 
 void BattleManager::OnHookIdleBoxShow(bool show) {

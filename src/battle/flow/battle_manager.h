@@ -139,6 +139,10 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
 
   // Points of the map. One that the map lacks is logged, and the scene's centre stands in for it.
 
+  /// The map's node for `BattleNode`. Battle nodes beyond the map's are fought on its last one.
+  int32_t MapNode() const;
+  /// Where that side fights in the current battle node.
+  PosInfo BattlePoint(GroupType side, int32_t mapIndex) const;
   /// A random index for a summoned unit; one draw.
   int32_t GetEmptyMapIndex(GroupType side, FightUnitJob unitJob) const;
   PosInfo GetPosInfoFromMapIndex(GroupType side, int32_t mapIndex) const;
@@ -148,6 +152,8 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   PosInfo GetLastDeadUnitPosInfo(GroupType side) const;
   PosInfo GetSkillLastDeadUnitPosInfo(GroupType casterSide, BehaviorType behavior) const;
   Handle<Node> UnitParent(GroupType side) const;
+  Handle<Node> mTopBarArea() const { return topBarArea; }
+  Handle<Node> mDeathParent() const { return deathParent; }
   Handle<Node> GetSceneCenter() const { return followTarget; }
   PosInfo SceneCenterPose() const { return PosInfo(followTarget->Position()); }
 
@@ -193,9 +199,8 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   void CreateTarget();
   /// Both throw when the content lacks something that the battle needs, and then have changed nothing.
   void InitFightData(FightTable fight);
-  void InitMapConf(int32_t sceneId, int32_t lastBattleNode);
-  /// Where that side fights in the current battle node.
-  PosInfo BattlePoint(GroupType side, int32_t mapIndex) const;
+  void InitMapConf(int32_t sceneId);
+  void OnCollectUpdate(float deltaTime);
   void OnStatusNote(const Notification& note);
   void SetBattleState();
   void OnHookIdleBoxShow(bool show);

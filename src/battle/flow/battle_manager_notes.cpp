@@ -122,8 +122,13 @@ void BattleManager::StartFSM(const LuaTable& fightTable) {
 
 void BattleManager::InitFightData(FightTable fight) {
   BattleGroup::ShellTemplate();
-  // An idle battle stays on its node; any other must find all that it will come to.
-  InitMapConf(fight.sceneId, IsHook ? BattleNode : std::max(BattleNode, fight.battleNodes - 1));
+  InitMapConf(fight.sceneId);
+  if (const auto mapNodes = std::ssize(mapConf->fight_round_node_list);
+      !IsHook && fight.battleNodes > mapNodes) {
+    Debugger::LogError(
+        "the map of scene {0} has {1} of the fight's {2} battle nodes; its last one serves for the rest",
+        SceneId, mapNodes, fight.battleNodes);
+  }
   LuaCtrlModule = std::move(fight.ctrlModule);
   TriggerType = fight.triggerType;
   IdleMinInterval = fight.idleMinInterval + 1;
@@ -136,13 +141,14 @@ void BattleManager::InitFightData(FightTable fight) {
   unitInfos.SetItem(GroupType::DEFENCER, std::move(fight.defenders));
 }
 
-void BattleManager::InitMapConf(int32_t sceneId, int32_t lastBattleNode) {
+void BattleManager::InitMapConf(int32_t sceneId) {
   const auto scene = FindRecord(mStaticDataModel->sceneConfDic, sceneId);
   if (!scene) throw std::runtime_error(fmt::format("\"SceneId\": the scene table has no row {}", sceneId));
   Debugger::Log("场景配置:{0}/场景名:{1}/坐标配置:{2}", sceneId, scene->sceneName, scene->sceneInfoID);
   const auto map = FindRecord(mStaticDataModel->mapConfDic, scene->sceneInfoID);
-  if (!map) throw std::runtime_error(fmt::format("\"SceneId\": scene {} has no battle map", sceneId));
-  map->GetBattleNode(lastBattleNode);
+  if (!map || map->fight_round_node_list.empty()) {
+    throw std::runtime_error(fmt::format("\"SceneId\": scene {} has no map with a battle node", sceneId));
+  }
   SceneId = sceneId;
   sceneBaseVo = scene;
   mapConf = map;

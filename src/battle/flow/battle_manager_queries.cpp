@@ -1,5 +1,6 @@
 // Table rows, sides, units and points of the map.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/flow/battle_group.h"
@@ -11,11 +12,9 @@
 #include "config/map/map_conf.h"
 #include "config/static_data_model.h"
 #include "foundation/my_tools.h"
-#include "platform/core/random.h"
 
 namespace {
 
-constexpr int32_t kSummonPlaces = 9;
 constexpr int32_t kSingleTargetAimPoint = 7;
 
 template <class Record>
@@ -152,8 +151,12 @@ void BattleManager::PlayPetSkillAnim(int32_t slot) {
   if (hero && hero->petUnit) hero->petUnit->PlayAnimator(UnitStateEnum::idle02);
 }
 
-int32_t BattleManager::GetEmptyMapIndex(GroupType, FightUnitJob) const {
-  return platform::Random().Range(0, kSummonPlaces);
+int32_t BattleManager::MapNode() const {
+  return std::min(BattleNode, static_cast<int32_t>(mapConf->fight_round_node_list.size()) - 1);
+}
+
+int32_t BattleManager::GetEmptyMapIndex(GroupType side, FightUnitJob unitJob) const {
+  return GetGroup(side).GetEmptyMapIndex(unitJob);
 }
 
 PosInfo BattleManager::GetPosInfoFromMapIndex(GroupType side, int32_t mapIndex) const {
@@ -161,12 +164,12 @@ PosInfo BattleManager::GetPosInfoFromMapIndex(GroupType side, int32_t mapIndex) 
 }
 
 PosInfo BattleManager::GetCameraEffectPosInfo() const {
-  return TryMapLookUp([this] { return mapConf->GetCameraEffectPosinfo(BattleNode); })
+  return TryMapLookUp([this] { return mapConf->GetCameraEffectPosinfo(MapNode()); })
       .value_or(SceneCenterPose());
 }
 
 PosInfo BattleManager::BattlePoint(GroupType side, int32_t mapIndex) const {
-  return TryMapLookUp([&] { return mapConf->GetCurrentBattleNode(side, BattleNode, mapIndex); })
+  return TryMapLookUp([&] { return mapConf->GetCurrentBattleNode(side, MapNode(), mapIndex); })
       .value_or(SceneCenterPose());
 }
 

@@ -4,6 +4,11 @@
 
 namespace Battle {
 
+std::shared_ptr<TimerInfo> TimerInfo::CreateTimer(int32_t duration, std::function<void(int32_t)> repeatCall,
+                                                  Action overCall) {
+  return std::make_shared<TimerInfo>(TimerInfo{duration, std::move(repeatCall), std::move(overCall)});
+}
+
 void TimerInfo::Update() {
   if (duration <= 0) {
     if (OverCall) OverCall();
@@ -17,8 +22,7 @@ void TimerManager::AddTimerEvent(const std::string& name, int32_t duration,
                                  std::function<void(int32_t)> repeatCall, Action overCall) {
   if (objects_.Count() == 0 && !IsTaskRunning(tick_)) StartTimer(Common::TimerInterval);
   if (objects_.ContainsKey(name)) return;
-  objects_.Add(name,
-               std::make_shared<TimerInfo>(TimerInfo{duration, std::move(repeatCall), std::move(overCall)}));
+  objects_.Add(name, TimerInfo::CreateTimer(duration, std::move(repeatCall), std::move(overCall)));
 }
 
 void TimerManager::RemoveTimerEvent(const std::string& name) {
@@ -36,7 +40,8 @@ void TimerManager::ResumeTimerEvent(const std::string& name) {
 
 void TimerManager::StartTimer(float interval) {
   StopTimer();
-  tick_ = CallRepeatedly(0, interval, [this] { BattleInvoke(); });
+  Interval = interval;
+  tick_ = CallRepeatedly(0, Interval, [this] { BattleInvoke(); });
 }
 
 void TimerManager::BattleInvoke() {

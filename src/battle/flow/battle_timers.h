@@ -17,6 +17,9 @@ inline constexpr char AUTO_CONTROL_TIME[] = "auto_control_time";
 
 /// One countdown.
 struct TimerInfo {
+  static std::shared_ptr<TimerInfo> CreateTimer(int32_t duration, std::function<void(int32_t)> repeatCall,
+                                                Action overCall);
+
   /// Counts down and reports the ticks left. With none left it reports the end, at every tick.
   void Update();
 
@@ -41,6 +44,8 @@ class TimerManager final : public Component {
   /// Ticks in this frame, and then every `interval` seconds.
   void StartTimer(float interval);
   void StopTimer() { StopTask(tick_); }
+
+  float Interval = 0;  ///< Seconds between two ticks, as last started.
 
  private:
   void BattleInvoke();

@@ -25,13 +25,13 @@ std::map<GameStateType, std::unique_ptr<IGameState>> MakeStates() {
 }  // namespace
 
 StateManager::StateManager()
-    : gameStates_(MakeStates<StateSpawn, StateWalk, StateFight, StatePlot, StateResult, StateBossShow,
-                             StateHookSpawn, StateHookWalk, StateHookJumpRepeat, StateDefenceSpawn,
-                             StateDefenceWalk>()) {}
+    : gameStates_(
+          MakeStates<StateSpawn, StateWalk, StateFight, StatePlot, StateResult, StateBossShow, StateHookSpawn,
+                     StateHookWalk, StateHookJumpRepeat, StateDefenceSpawn, StateDefenceWalk>()) {}
 
 bool StateManager::ChangeGameStateTo(GameStateType stateType, const StateData& data) {
-  const auto next = gameStates_.find(stateType);
-  if (stateType == currentType_ || next == gameStates_.end()) return false;
+  IGameState* next = GetState(stateType);
+  if (stateType == currentType_ || !next) return false;
   const auto keepAlive = shared_from_this();
   const GameStateType previous = currentType_;
   if (IGameState* leaving = std::exchange(currentState_, nullptr)) {
@@ -41,11 +41,18 @@ bool StateManager::ChangeGameStateTo(GameStateType stateType, const StateData& d
     if (currentType_ != previous) return false;
   }
   currentType_ = stateType;
-  currentState_ = next->second.get();
+  currentState_ = next;
   currentState_->visit_ = std::make_shared<GameStateType>(stateType);
   currentState_->Enter(previous, data);
-  BattleManager::Instance()->CallLuaMethodFullName("UpdateGameState", platform::EnumName(stateType));
+  // Gone when the scripts answered a call of the state by destroying the scene.
+  const Handle<BattleManager> battle = BattleManager::Instance();
+  if (battle) battle->CallLuaMethodFullName("UpdateGameState", platform::EnumName(stateType));
   return true;
+}
+
+IGameState* StateManager::GetState(GameStateType stateType) const {
+  const auto found = gameStates_.find(stateType);
+  return found == gameStates_.end() ? nullptr : found->second.get();
 }
 
 void StateManager::Update(float deltaTime) {

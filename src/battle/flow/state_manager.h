@@ -28,6 +28,8 @@ class StateManager : public Singleton<StateManager>, public std::enable_shared_f
   /// Leaves no current state.
   void OnDestroy();
 
+  /// Null for NONE.
+  IGameState* GetState(GameStateType stateType) const;
   /// NONE before the first change.
   GameStateType currentType() const { return currentType_; }
   bool StartUp() const { return currentType_ != GameStateType::NONE; }

@@ -1,5 +1,6 @@
 #include "battle/flow/parse_data_info.h"
 #include "campaign.h"
+#include "platform/lua/binder.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -99,6 +100,34 @@ TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
   EXPECT_EQ(States(), "SPAWN WALK FIGHT RESULT");
 }
 
+TEST_F(BattleControl, AScriptMayDestroyTheSceneFromInsideAnyCall) {
+  const struct {
+    const char* function;
+    bool endsQuietly;
+  } kCalls[] = {{"StartFight", true},    {"UpdateBattleNode", true},      {"UpdateGameState", true},
+                {"BossWarnShow", false}, {"CloseBossWarnShow", true},     {"ToggleBossHpBar", false},
+                {"UpdateBossHp", false}, {"UpdateSkillUnitDeath", false}, {"Report", true},
+                {"EndRoundFight", true}};
+  Lua().Namespace("Stage").Function("Destroy", [] { Battle().GetNode().DestroyNow(); });
+  for (const auto& [function, endsQuietly] : kCalls) {
+    SCOPED_TRACE(function);
+    Run(fmt::format(R"(Ctrl.{} = Stage.Destroy
+      Send('p_fight_init', 'Ctrl')
+      Send('p_fight_start_fsm', Fight{{AtkFightUnitInfos = {{Hero(1, {{param1 = 15}})}},
+        DefFightUnitInfos = {{Wave{{Monster(11, {{unitType = 5, id = 2, param1 = 9999, param2 = 9999}})}}}}}}))",
+                    function));
+    ASSERT_TRUE(RunUntil([&] { return !stage; }, 30));
+    RunSeconds(1);
+    EXPECT_LE(TakeUnhandled().size(), endsQuietly ? 0u : 1u);
+    Run(fmt::format("Ctrl.{} = nil", function));
+    ParseDataInfo::Instance()->ClearNotiQueue();
+    EnterScene();
+  }
+  TakeCalls();
+  Start();
+  EXPECT_TRUE(RunUntilState(RESULT));
+}
+
 TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
   const std::pair<const char*, const char*> kCases[] = {
       {"fight = nil", "expected a table"},
@@ -111,7 +140,7 @@ TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
        "DefFightUnitInfos[1].before[1][2]: unit [1_13]: \"param1\""},
       {"fight.AtkFightUnitInfos[1].id = 99", "AtkFightUnitInfos[1]: unit [1_1]: \"id\""},
       {"fight.SceneId = 99", "the scene table has no row 99"},
-      {"fight.SceneId, fight.IsHook, fight.DefFightUnitInfos[2] = SPARSE, false, Wave{}", "map \"sparse\""},
+      {"fight.SceneId = NO_NODES", "scene 5 has no map with a battle node"},
   };
   for (const auto& [damage, message] : kCases) {
     SCOPED_TRACE(damage);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr char kScripts[] = R"(
   Send = Corvane.Util.SendNotification
-  HIDING, PLAIN, BIRTH_PLOT, LOST_PLOT, SPARSE = 9999999, 1, 2, 3, 4
+  HIDING, PLAIN, BIRTH_PLOT, LOST_PLOT, SPARSE, NO_NODES = 9999999, 1, 2, 3, 4, 5
 
   local function Merge(table, fields)
     for key, value in pairs(fields or {}) do table[key] = value end
@@ -130,6 +130,7 @@ void InstallTables() {
   ConfigBuilder()
       .Hero(1)
       .Hero(2, {{"modelScale", 2}})
+      .Hero(3, {{"unitType", FightUnitType::UNIT_MONSTER}})
       .Monster(1)
       .Monster(2, boss("Boss/entry"))
       .Monster(3, boss("Boss/lost"))
@@ -142,6 +143,7 @@ void InstallTables() {
       .Buff(2, {{"buffSubType", BuffSubType::COLOR}, {"attribute", "0,0,0,0"}})
       .Buff(Campaign::kSummon, {{"buffSubType", BuffSubType::SUMMON}, {"attribute", "1"}})
       .Buff(Campaign::kMerge, {{"buffSubType", BuffSubType::HT}, {"attribute", "6,1"}})
+      .Buff(Campaign::kHeroMerge, {{"buffSubType", BuffSubType::HT}, {"attribute", "2,3"}})
       .Pet(1, {{"model", "footman"}})
       .PetPosition(1, {{"pet", "footman"}})
       .Trigger(0)
@@ -149,6 +151,7 @@ void InstallTables() {
       .Scene(2, "birth", FullMap() + "出生剧情动画=1;birth\n")
       .Scene(3, "lost", FullMap() + "出生剧情动画=1;lost\n")
       .Scene(4, "sparse", SparseMap())
+      .Scene(5, "bare", "玩家出生点信息=" + ConfigBuilder::Group(Row(0)))
       .Install();
 }
 

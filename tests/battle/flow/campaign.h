@@ -17,8 +17,9 @@ class Campaign : public ScriptTest {
  public:
   using Texts = std::vector<std::string>;
 
-  /// Buff rows. The merge is with the nearest unit of row 6, into one of row 1.
-  static constexpr int32_t kSummon = 3, kMerge = 4;
+  /// Buff rows. The merge is with the nearest unit of row 6, into one of row 1; that of heroes is with
+  /// one of row 2, into row 3, which has attributes.
+  static constexpr int32_t kSummon = 3, kMerge = 4, kHeroMerge = 5;
 
   Campaign();
 

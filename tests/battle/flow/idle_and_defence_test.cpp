@@ -48,7 +48,8 @@ TEST_F(DefenceBattle, ItemsPutTheirBuffsOnOneSide) {
   ASSERT_TRUE(RunUntilState(FIGHT));
   EXPECT_EQ(States(), "DEFENCESPAWN PLOT FIGHT");
   Run(R"(Send('use_defence_item', {behaviorType = '1', buffIds = {'x', '99', '2'}})
-         for _, other in ipairs{2, -1, 'x'} do Send('use_defence_item', {behaviorType = other, buffIds = {2}}) end)");
+         for _, other in ipairs{2, -1, 'x'} do Send('use_defence_item', {behaviorType = other, buffIds = {2}}) end
+         Send('use_defence_item', {behaviorType = 1}) Send('use_defence_item'))");
   EXPECT_EQ(Unit(1)->unitInfo->Buffs().size(), 1u);
   EXPECT_EQ(Unit(11)->unitInfo->Buffs().size(), 0u);
   Run("Send('use_defence_item', {behaviorType = 0, buffIds = {2}})");

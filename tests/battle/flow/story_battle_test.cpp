@@ -128,6 +128,19 @@ TEST_F(StoryBattle, SummonsAndPetsWalkOnAndAMergeDoesNotHoldTheWalk) {
   EXPECT_EQ(Side(GroupType::ATTACKER).AllAliveUnits().Count(), 3);
 }
 
+TEST_F(StoryBattle, HeroesMergeIntoARowOfTheHeroTable) {
+  Start(
+      "AtkFightUnitInfos = {Hero(1), Hero(2, {id = 2, mapIndex = 1})}, DefFightUnitInfos = "
+      "{Wave{Dummy(11)}}");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  Apply(kHeroMerge, 1);
+  RunSeconds(1);
+  const BattleGroup::Roster& alive = Side(GroupType::ATTACKER).AllAliveUnits();
+  ASSERT_EQ(alive.Count(), 1);
+  EXPECT_EQ(alive.LastValue()->unitInfo->localId, 3);
+  EXPECT_EQ(alive.LastValue()->unitInfo->AttrHp(), 1000);
+}
+
 TEST_F(StoryBattle, TheBirthPlotBorrowsTheUnitsAndTheScreen) {
   Start(kThreeNodes);
   ASSERT_TRUE(RunUntil([] { return !Battle().mainCamera->IsLive(); }));
@@ -187,6 +200,9 @@ TEST_F(StoryBattle, NoContentHoldsABattleForEver) {
        "SPAWN WALK FIGHT RESULT", "站中怪物回合数无法匹配配置回合：3/2"},
       {"SceneId = SPARSE, DefFightUnitInfos = {Wave({Boss(11)}, {{Jumper(12)}})}",
        "SPAWN BOSS PLOT WALK FIGHT RESULT", "map \"sparse\" has no charge-in"},
+      {"DefFightUnitInfos = {Wave{}, Wave{}, Wave{}, Wave({Boss(41)}, {{Jumper(42)}})}",
+       "SPAWN WALK FIGHT SPAWN WALK FIGHT SPAWN WALK FIGHT SPAWN BOSS PLOT WALK FIGHT RESULT",
+       "has 3 of the fight's 4 battle nodes"},
       // Nobody walks.
       {"AtkFightUnitInfos = {Monster(1, {id = 5})}, DefFightUnitInfos = {Wave{}}", "SPAWN WALK FIGHT RESULT",
        "场景配置:1/场景名:plain/坐标配置:plain"},
@@ -195,7 +211,7 @@ TEST_F(StoryBattle, NoContentHoldsABattleForEver) {
     SCOPED_TRACE(fields);
     log.clear();
     Start(fields);
-    EXPECT_TRUE(RunUntilState(RESULT, 20));
+    EXPECT_TRUE(RunUntilState(RESULT, 30));
     EXPECT_EQ(States(), states);
     EXPECT_THAT(Calls({"EndRoundFight"}), ElementsAre("EndRoundFight(2, 0)"));
     EXPECT_GT(Logged(logged), 0);

@@ -38,6 +38,7 @@ void GameTest::Launch(std::vector<std::string> settings) {
   host.emplace(HostOptions{.package = folder / "package",
                            .data = folder / "data",
                            .headless = true,
+                           .seed = seed,
                            .offline = settings.empty(),
                            .settings = settings});
 }

@@ -34,6 +34,7 @@ class GameTest : public testing::Test {
   /// The text form of a script expression.
   std::string Eval(const std::string& expression);
 
+  uint64_t seed = 0;  ///< Of the next launch.
   TempFolder folder;
   std::optional<Host> host;
 };

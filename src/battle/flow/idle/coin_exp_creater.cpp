@@ -163,7 +163,7 @@ void CoinExpCreater::ShowIdleEventBox() {
   idleEventBox_->SetLocalEulerAngles({0, platform::Random().Range(0.f, 360.f), 0});
   // The scripts may ask for the box before they have sent a fight table.
   const auto point = TryMapLookUp([&] {
-    return battle.mapConf ? battle.mapConf->GetCurrentBattleRandomNode(GroupType::ATTACKER, battle.BattleNode)
+    return battle.mapConf ? battle.mapConf->GetCurrentBattleRandomNode(GroupType::ATTACKER, battle.MapNode())
                           : battle.SceneCenterPose();
   });
   if (point) idleEventBox_->SetPosition(point->position);

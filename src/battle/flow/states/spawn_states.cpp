@@ -66,8 +66,8 @@ void StateSpawn::SpawnDefenders(Action arrived) {
 
 void StateSpawn::MoveOn() {
   if (!Defenders().haveEffect()) return ChangeTo(GameStateType::WALK);
-  ChangeTo(GameStateType::BOSS, {EnumPlotType::BOSSPLOT, Defenders().bossEffect(),
-                                 BattleManager::Instance()->GetCameraEffectPosInfo()});
+  ChangeTo(GameStateType::BOSS,
+           {EnumPlotType::BOSSPLOT, Defenders().bossEffect(), Defenders().bossEffectInfo()});
 }
 
 void StateHookSpawn::RenewAttackers() { Attackers().ResurgenceGroupFromDeathUnits(); }

@@ -21,8 +21,8 @@ void StateFight::Update(float deltaTime) {
   mTime_ += deltaTime;
   if (mTime_ <= CheckInterval) return;
   mTime_ = 0;
-  Attackers().CheckRoundOver();
-  Defenders().CheckRoundOver();
+  // Both are taken first: the scripts may answer the attackers' defeat by destroying the scene.
+  for (BattleGroup* side : {&Attackers(), &Defenders()}) side->CheckRoundOver();
 }
 
 void StateFight::FixedUpdate(float deltaTime) {

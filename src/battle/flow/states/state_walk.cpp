@@ -22,7 +22,7 @@ Vec3 NearestCameraPoint(Vec3 position) {
 
 }  // namespace
 
-const MapNodeInfo& StateWalk::CurrentNode() { return BattleNode(BattleManager::Instance()->BattleNode); }
+const MapNodeInfo& StateWalk::CurrentNode() { return BattleNode(BattleManager::Instance()->MapNode()); }
 
 void StateWalk::Enter(GameStateType, const StateData&) {
   moveType_ = MoveType::NONE;

@@ -47,6 +47,12 @@ WalkingState::Walkers WalkingState::FindWalkers(const UnitList& units,
   return walkers;
 }
 
+WalkingState::Walkers WalkingState::FindWalkingDefenders() {
+  UnitList placed = Defenders().AllAliveUnits().Values();
+  std::erase_if(placed, [](const auto& unit) { return unit->unitInfo->mapIndex == Common::RANDOM_MAPINDEX; });
+  return FindWalkers(placed, BattleNode(0).enter_emney_info, "entry");
+}
+
 float WalkingState::Send(const Walkers& walkers) {
   float nearest = std::numeric_limits<float>::max();
   for (const Walker& walker : walkers) {
@@ -106,9 +112,7 @@ void StateHookWalk::MoveAttackerStart() {
 }
 
 void StateHookWalk::MoveDefencerStart() {
-  UnitList placed = Defenders().AllAliveUnits().Values();
-  std::erase_if(placed, [](const auto& unit) { return unit->unitInfo->mapIndex == Common::RANDOM_MAPINDEX; });
-  const Walkers walkers = FindWalkers(placed, BattleNode(0).enter_emney_info, "entry");
+  const Walkers walkers = FindWalkingDefenders();
   AwaitArrivals(GroupType::DEFENCER, walkers.size(), [this] { FightStart(); });
   Send(walkers);
   CarryTheLame(walkers);

@@ -34,6 +34,8 @@ class WalkingState : public IGameState {
   /// whose point is missing, which is logged. `kind` names the points for that.
   static Walkers FindWalkers(const UnitList& units, const std::optional<NodePointInfo>& points,
                              std::string_view kind);
+  /// The defenders that have a place of their own, bound for the entry points of the first battle node.
+  static Walkers FindWalkingDefenders();
   /// Answers the shortest distance that one of them has to go.
   static float Send(const Walkers& walkers);
   /// Gives each its point's speed, raised so that all arrive with the one that is `nearest` away.
@@ -67,4 +69,6 @@ class StateDefenceWalk final : public WalkingState {
  public:
   GameStateType GetStateType() const override { return GameStateType::DEFENCEWALK; }
   void Enter(GameStateType, const StateData&) override;
+  /// Sends the defenders up too, without waiting for them. The walk itself leaves them where they are.
+  static void MoveDefencerStart() { Send(FindWalkingDefenders()); }
 };

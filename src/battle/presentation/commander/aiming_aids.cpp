@@ -49,7 +49,7 @@ void AimingAids::ShowSummon(const Node& model) {
   skillDragSummon_ = platform::WidgetTools::AddChild(*SkillUIDragItem::drag_Target, model);
   const BattleManager& battle = *BattleManager::Instance();
   const std::vector<PosInfo> entry =
-      battle.mapConf->GetCurrentBattleNodeList(GroupType::ATTACKER, battle.BattleNode);
+      battle.mapConf->GetCurrentBattleNodeList(GroupType::ATTACKER, battle.MapNode());
   if (!entry.empty()) entry.front().SetPosEulerAngles(*skillDragSummon_);
 }
 

@@ -97,6 +97,6 @@ void RoleStateHideJump::JumpComplete() {
 void RoleStateHideJump::FaceLikeTheDefenders() {
   const BattleManager& battle = *BattleManager::Instance();
   const std::vector<PosInfo> points =
-      battle.mapConf->GetCurrentSpawnNodeList(GroupType::DEFENCER, battle.BattleNode);
+      battle.mapConf->GetCurrentSpawnNodeList(GroupType::DEFENCER, battle.MapNode());
   if (!points.empty()) points.front().SetPosEulerAngles(unit_.GetNode());
 }

@@ -13,7 +13,6 @@
 #include "battle/rules/states/role_state_lost.h"
 #include "battle/rules/states/role_state_manager.h"
 #include "battle/rules/states/role_state_move.h"
-#include "config/map/map_conf.h"
 #include "foundation/my_tools.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
@@ -129,8 +128,7 @@ void FightUnit::ClearUnit() {
 }
 
 void FightUnit::ReviveCall() {
-  const BattleManager& battle = *BattleManager::Instance();
-  unitInfo->posInfo = battle.mapConf->GetCurrentBattleNode(groupType, battle.BattleNode, unitInfo->mapIndex);
+  unitInfo->posInfo = BattleManager::Instance()->BattlePoint(groupType, unitInfo->mapIndex);
   RecoverPosInfo();
   UpdatePetSkillState(false);
 }
