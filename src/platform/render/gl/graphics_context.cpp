@@ -11,6 +11,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Graphics drivers keep memory in their globals, which looks leaked once the driver has been unloaded.
 extern "C" int dlclose(void*) { return 0; }
+// The leak checker of g++ 12 now and then misreads the size of a driver's thread-local block and crashes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace platform {
