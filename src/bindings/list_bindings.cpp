@@ -50,6 +50,10 @@ void BindFoldOutRows(lua::State& lua) {
       .Field("click_go", &SubItemOnClick::click_go)
       .Field("btnBg_obj", &SubItemOnClick::btnBg_obj)
       .Field("half_item_height", &SubItemOnClick::half_item_height)
+      .Field("uisv", &SubItemOnClick::uisv)
+      .Field("IsStart", &SubItemOnClick::IsStart)
+      .Property("table_trans",
+                [](const SubItemOnClick& row) { return row.table ? &row.table->GetNode() : Handle<Node>(); })
       .Method("OpItem", &SubItemOnClick::OpItem);
 
   lua.Class<SubItemOnSelect, FoldOutRow>("SubItemOnSelect")

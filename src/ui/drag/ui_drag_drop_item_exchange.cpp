@@ -12,7 +12,7 @@ namespace {
 
 void PutInto(Handle<DropContainer> container, Node& item) {
   if (!container) return;
-  item.SetParent(container->reparentTarget ? container->reparentTarget : container->GetNode());
+  item.SetParent(container->GetNode());
   item.SetLocalPosition({});
 }
 

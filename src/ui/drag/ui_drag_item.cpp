@@ -18,7 +18,10 @@ void UIDragItem::OnPress(bool pressed) {
   const Pointer* pointer = EventCamera::CurrentPointer();
   if (!pointer || pointer->IsSideButton()) return;
   if (!pressed) {
-    if (touch_ == pointer->id) touch_.reset();
+    if (touch_ != pointer->id) return;
+    touch_.reset();
+    // A finger that only held the item brings no drag end.
+    if (restriction == DragRestriction::PressAndHold && !pointer->isDragging) StopDragging(GetNode());
   } else if (interactable && !touch_) {
     touch_ = pointer->id;
     dragStartTime_ = platform::Clock::RealTime() + pressAndHoldDelay;

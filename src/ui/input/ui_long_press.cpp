@@ -19,13 +19,14 @@ void UILongPress::SetOnClickAndLongClick(Node& node, VoidDelegate onClick, BoolD
 bool UILongPress::IsHaveRunLongPress() const { return Clock::RealTime() - pressedAt_ >= LongClickDuration; }
 
 void UILongPress::OnPress(bool pressed) {
-  // First too, so that a failing handler does not leave the button held.
   isPressed_ = pressed;
   if (pressed) {
     pressedAt_ = Clock::RealTime();
     sinceRepeat_ = PreTimeRun;
     return;
   }
+  // Before the handler, which may fail, and after it, since it may have set them again.
+  isLock_ = false;
   ReportRelease();
   isPressed_ = isLock_ = false;
 }

@@ -20,10 +20,8 @@ void SubItemOnClick::OpItem(Handle<Node> button) {
   }
   table->Reposition();
 
-  const Handle<ScrollView> view = GetNode().GetInParents<ScrollView>();
-  if (!view) return;
-  if (button) RevealButton(*view, *button);
-  CloseGaps(*view);
+  if (uisv && button) RevealButton(*uisv, *button);
+  if (uisv) CloseGaps(*uisv);
 }
 
 void SubItemOnClick::RevealButton(ScrollView& view, const Node& button) const {
@@ -53,8 +51,10 @@ void SubItemOnClick::DeclareFields(Fields& fields) {
 }
 
 void SubItemOnClick::SetUp() {
-  if (isSetUp_ || !FindTable() || !click_go) return;
-  isSetUp_ = true;
+  if (IsStart || !FindTable()) return;
+  uisv = GetNode().GetInParents<ScrollView>();
+  if (!click_go) return;
+  IsStart = true;
   EventListener::Get(*click_go).onClick.Add([self = Handle<SubItemOnClick>(this)](Handle<Node> button) {
     if (self) self->OpItem(button);
   });

@@ -15,6 +15,10 @@ class SubItemOnClick : public FoldOutRow {
   /// Shown while the row is closed; optional.
   Handle<Node> btnBg_obj;
   float half_item_height = 0;
+  /// The scroll view above, once the row is set up.
+  Handle<platform::ScrollView> uisv;
+  /// The row is set up and listens to its button.
+  bool IsStart = false;
 
   /// Acts as a click on that button, also before the row has started.
   void OpItem(Handle<Node> button);
@@ -26,6 +30,4 @@ class SubItemOnClick : public FoldOutRow {
   void SetUp();
   void RevealButton(platform::ScrollView& view, const Node& button) const;
   void CloseGaps(platform::ScrollView& view) const;
-
-  bool isSetUp_ = false;
 };

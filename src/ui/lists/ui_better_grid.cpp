@@ -25,6 +25,8 @@ void UIBetterGrid::InitGridView(Handle<Node> item, BatterCall fill, int32_t coun
   FitSizingWidget();
   AddMissingItems(item);
   if (!hasView) return;
+  // On a page that has never been shown, the creation step has not taken the authored items yet.
+  if (mChildren.empty()) SortBasedOnScrollMovement();
 
   const Vec3 panelPosition = panel_->GetNode().LocalPosition();
   const Vec2 clipOffset = panel_->ClipOffset();
@@ -83,7 +85,13 @@ void UIBetterGrid::StopSlideIn() {
   if (mScroll) mScroll->SetEnabled(true);
 }
 
+bool UIBetterGrid::IsSlidingIn() const {
+  const Handle<UITweenMove> slideIn = GetNode().Get<UITweenMove>();
+  return slideIn && slideIn->IsFlying();
+}
+
 void UIBetterGrid::ResetPosition() {
+  if (IsSlidingIn()) StopSlideIn();
   FillFromStart();
   if (IsResetPosition && mScroll) mScroll->ResetPosition();
 }
@@ -105,6 +113,8 @@ void UIBetterGrid::ResetChildPositions() {
 }
 
 void UIBetterGrid::WrapContent() {
+  // An item in flight is not on its row, and would be named and filled for another.
+  if (IsSlidingIn()) return;
   for (bool hasMoved = static_cast<bool>(panel_); hasMoved;) {
     hasMoved = false;
     for (int32_t i = 0; i < std::ssize(mChildren); ++i) {
@@ -174,8 +184,10 @@ bool UIBetterGrid::FindScrollView() {
 
 void UIBetterGrid::showItemIndex(int32_t index) {
   if (!FindScrollView()) return;
-  // Without the sizing widget, the scroll view takes the first item for the start, wherever that is.
-  if (!sizingWidget_) FillFromStart();
+  if (IsSlidingIn()) StopSlideIn();
+  // The view finds its start by measuring, so the items must be back on the first rows: a centred one
+  // reaches beyond the sizing widget.
+  sizingWidget_ ? mScroll->ResetPosition() : FillFromStart();
   mScroll->ResetPosition();
   const auto size = static_cast<float>(itemSize());
   const float viewLength = panel_->LocalBounds().Size()[isHorizontal_ ? 0 : 1];

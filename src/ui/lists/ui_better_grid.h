@@ -53,6 +53,7 @@ class UIBetterGrid : public Component {
   /// place as far as the new length allows. With `isPlayTween` the items slide in.
   void InitGridView(Handle<Node> item, BatterCall fill, int32_t count, bool IsNeedRest, bool isPlayTween);
   /// Brings every item within half the set's length of the view's centre, as far as the data goes.
+  /// During a slide-in this waits for its end.
   void WrapContent();
   /// Puts the items on the first data rows and fills them; those beyond the data are hidden.
   void ResetPosition();
@@ -88,6 +89,7 @@ class UIBetterGrid : public Component {
   /// True when the item went to the other end.
   bool WrapItem(Node& item, int32_t listIndex);
   void ReturnTo(Vec3 panelPosition, Vec2 clipOffset);
+  bool IsSlidingIn() const;
   void StopSlideIn();
   /// The unit vector along which the data index grows.
   Vec3 Forward() const;

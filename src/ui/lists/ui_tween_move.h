@@ -22,6 +22,8 @@ class UITweenMove : public Component {
  public:
   /// Starts over, with the grid's present values.
   void SetTweenPosition();
+  /// Whether items are away from their rows.
+  bool IsFlying() const { return !flights_.empty(); }
 
   void OnStarted() override { SetTweenPosition(); }
   void OnDestroyed() override { StopItems(); }
@@ -33,9 +35,10 @@ class UITweenMove : public Component {
     platform::ListenerId arrival = 0;
   };
 
-  void FlyIn(size_t index, Vec3 start, float overshoot);
+  void FlyIn(size_t index, float startY, float overshoot);
   void Settle(size_t index);
   void Finish();
+  /// Puts every item on its row.
   void StopItems();
 
   std::vector<Flight> flights_;

@@ -40,6 +40,18 @@ class UILabelExtension::Writer {
     return length;
   }
 
+  /// Brackets around an address that the label does not read as a tag: drawn, but not rewritten.
+  size_t TakeUnreadLink(std::string_view rest) {
+    const size_t close = rest.starts_with('[') ? rest.find(']') : rest.npos;
+    if (close == rest.npos || rest.substr(0, close).find("url=") == rest.npos) return 0;
+    size_t taken = 0;
+    while (taken <= close) {
+      const size_t tag = TakeTag(rest.substr(taken));
+      taken += tag > 0 ? tag : TakeCharacter(rest.substr(taken));
+    }
+    return taken;
+  }
+
   size_t TakeCharacter(std::string_view rest) {
     size_t length = 0;
     const char32_t code = Utf8::Next(rest, length);
@@ -99,6 +111,7 @@ void UILabelExtension::ProcessedText(const std::string& text) {
     size_t taken = writer.TakeColorCode(rest);
     if (taken == 0) taken = TakeEmoji(rest, writer);
     if (taken == 0) taken = writer.TakeTag(rest);
+    if (taken == 0) taken = writer.TakeUnreadLink(rest);
     if (taken == 0) taken = writer.TakeCharacter(rest);
     rest.remove_prefix(taken);
   }
@@ -112,9 +125,11 @@ size_t UILabelExtension::TakeEmoji(std::string_view rest, Writer& writer) {
   const std::string_view name = rest.substr(0, end + End_Char.size());
   if (!atlas->Find(name)) return 0;
 
-  constexpr int32_t kFallbackBlanks = 5;
+  // The limit is for a spacing that leaves a space next to no width.
+  constexpr int32_t kFallbackBlanks = 5, kMostBlanks = 1000;
   const float space = writer.WidthOf(' ');
-  const int32_t blanks = 1 + (space > 0 ? CeilToInt(static_cast<float>(face_size) / space) : kFallbackBlanks);
+  const int32_t needed = space > 0 ? CeilToInt(static_cast<float>(face_size) / space) : 0;
+  const int32_t blanks = 1 + (needed > 0 ? std::min(needed, kMostBlanks) : kFallbackBlanks);
   writer.MakeRoom(space * static_cast<float>(blanks));
   const int32_t maxLines = label_->MaxLineCount();
   if (maxLines > 0 && writer.Line() >= maxLines) return Start_Char.size();

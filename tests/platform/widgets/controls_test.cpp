@@ -196,10 +196,18 @@ TEST_F(Controls, ASliderRunsThroughSeveralLevels) {
   RunFrames(4);
   EXPECT_FALSE(slider.IsRun());
   EXPECT_EQ(slider.Value(), 0);
+
+  WidgetHooks::Get().sliderStep = [](auto&&...) { throw std::runtime_error("script error"); };
+  EXPECT_THROW(slider.ValueTo("Exp", 0, 0.5f, 0.1f, 0, 1), std::runtime_error);
+  WidgetHooks::Get().sliderStep = nullptr;
+  slider.ValueTo("Exp", 0, 0.75f, 0.1f, 0, 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(slider.Value(), 0.75f);
 }
 
 TEST_F(Controls, AnInputTakesTheKeyboardWhileSelected) {
-  Node& node = Show(R"({"template": "box", "components": [{"type": "TextInput", "placeholder": "名字", "characterLimit": 5}],
+  Node& node = Show(
+      R"({"template": "box", "components": [{"type": "TextInput", "placeholder": "名字", "characterLimit": 5}],
     "children": [{"components": [{"type": "Label"}]}]})");
   TextInput& input = *node.Get<TextInput>();
   input.onSubmit.Add([&](const std::string& text) { events.push_back(text); });
@@ -224,7 +232,8 @@ TEST_F(Controls, AnInputTakesTheKeyboardWhileSelected) {
 }
 
 TEST_F(Controls, APopupListOpensOutsideItsClippingPanel) {
-  Node& window = Show(R"({"components": [{"type": "Panel", "clip": [100, 100]}], "children": [{"template": "box",
+  Node& window =
+      Show(R"({"components": [{"type": "Panel", "clip": [100, 100]}], "children": [{"template": "box",
     "components": [{"type": "PopupList", "items": ["魏", "蜀"]}], "children": [{"components": [{"type": "Label"}]}]}]})");
   PopupList& list = *window.GetInChildren<PopupList>();
   list.onChange.Add([&](const std::string& value) { events.push_back(value); });
@@ -245,8 +254,10 @@ TEST_F(Controls, APopupListOpensOutsideItsClippingPanel) {
 }
 
 TEST_F(Controls, ADraggedItemGoesIntoAContainerOrBackHome) {
-  Node& bag = Show(R"({"template": "box", "position": [200, 0, 0], "components": [{"type": "DropContainer"}, {"type": "Grid"}]})");
-  Node& node = Show(R"({"template": "box", "components": [{"type": "DragDropItem", "restriction": "Horizontal"}]})");
+  Node& bag = Show(
+      R"({"template": "box", "position": [200, 0, 0], "components": [{"type": "DropContainer"}, {"type": "Grid"}]})");
+  Node& node =
+      Show(R"({"template": "box", "components": [{"type": "DragDropItem", "restriction": "Horizontal"}]})");
   DragDropItem& item = *node.Get<DragDropItem>();
   finger.Press(At(0, 0));
   finger.MoveBy({5, 20});

@@ -5,6 +5,7 @@
 #include "support/ui/control_test.h"
 #include "ui/drag/my_ui_drag_item.h"
 #include "ui/drag/ui_drag_drop_item_exchange.h"
+#include "ui/drag/ui_drag_item.h"
 #include "ui/pages/page_behaviour.h"
 
 using namespace platform;
@@ -13,6 +14,43 @@ using testing::ElementsAre;
 namespace {
 
 using DraggedItems = ControlTest;
+
+/// Writes "(" when a drag starts and ")" when it ends.
+class TracedItem : public UIDragItem {
+ public:
+  std::string trace;
+
+ private:
+  void OnDragDropStart() override { trace += '('; }
+  void OnDragDropRelease(Handle<Node>) override { trace += ')'; }
+};
+
+TEST_F(DraggedItems, StartAsTheirRestrictionAllowsAndEndWithTheFinger) {
+  using enum DragRestriction;
+  const struct {
+    DragRestriction restriction;
+    float holdSeconds;
+    Vec2 move;
+    const char* trace;
+  } kCases[] = {
+      {None, 0, {0, 30}, "()"},       {Horizontal, 0, {30, 30}, "()"},     {Horizontal, 0, {29, 30}, ""},
+      {Vertical, 0, {30, -30}, "()"}, {Vertical, 0, {-30, 29}, ""},        {PressAndHold, 0.9f, {30, 0}, ""},
+      {PressAndHold, 1.1f, {}, "()"}, {PressAndHold, 1.1f, {30, 0}, "()"},
+  };
+  for (const auto& [restriction, holdSeconds, move, trace] : kCases) {
+    SCOPED_TRACE(fmt::format("{} {} {} {}", EnumName(restriction), holdSeconds, move.x, move.y));
+    Node& node = Show(R"({"components": [{"type": "Widget"}, {"type": "BoxCollider"}]})");
+    TracedItem& item = node.Add<TracedItem>();
+    item.restriction = restriction;
+    finger.Press(At(0, 0));
+    RunSeconds(holdSeconds);
+    finger.MoveBy(move);
+    finger.Release();
+    EXPECT_EQ(item.trace, trace);
+    EXPECT_THAT(node.LocalPosition(), IsNear(item.trace.empty() ? Vec3() : Vec3(move, 0)));
+    node.DestroyNow();
+  }
+}
 
 TEST_F(DraggedItems, ExchangeOnlyAcrossContainers) {
   ScriptHost scripts(*this);

@@ -91,7 +91,9 @@ TEST_F(RecyclingGrid, ShowsAnIndexFromAnywhereAndStopsAtTheEnds) {
 TEST_F(RecyclingGrid, ARefreshKeepsThePlaceAsFarAsTheDataAllows) {
   Make("Vertical");
   Init(50);
+  grid->showItemIndex(10);
   grid->showItemIndex(30);
+  EXPECT_EQ(NameAt(0, 55), "0031");
   Init(60, false);
   EXPECT_EQ(NameAt(0, 140), "0031");
   Init(20, false);
@@ -134,6 +136,34 @@ TEST_F(RecyclingGrid, EverySlideInEndsWithScrollingBackOn) {
     EXPECT_FALSE(grid->GetNode().Get<UITweenMove>());
     EXPECT_EQ(grid->mChildren[1]->LocalPosition(), Vec3(0, -100, 0));
   }
+}
+
+TEST_F(RecyclingGrid, ASlideInLeavesEveryItemOnTheRowItWasFilledFor) {
+  Make("Vertical", R"("IsShowbar": true, "IsHalfSize": true, "IsAwlaysUpdate": true)");
+  const auto shown = [this] {
+    EXPECT_TRUE(RunUntil([this] { return view->IsEnabled(); }, 2));
+    return NameAt(0, 100) + " " + NameAt(0, 0) + " " + NameAt(0, -100);
+  };
+  Init(50, true, true);
+  EXPECT_EQ(shown(), "0001 0002 0003");
+  EXPECT_EQ(filled.size(), 5u);
+
+  grid->showItemIndex(32);
+  Init(50, false, true);
+  EXPECT_EQ(shown(), "0033 0034 0035");
+
+  Init(50, true, true);
+  grid->showItemIndex(20);
+  EXPECT_EQ(shown(), "0021 0022 0023");
+}
+
+TEST_F(RecyclingGrid, FillsAuthoredItemsOnAPageThatWasNeverShown) {
+  Node& page =
+      Show(R"({"active": false, "components": [{"type": "Panel", "clip": [300, 300]}, {"type": "ScrollView"}],
+    "children": [{"components": [{"type": "UIBetterGrid"}], "children": [{}, {}]}]})");
+  grid = page.Child(0).Get<UIBetterGrid>();
+  Init(2);
+  EXPECT_THAT(filled, ElementsAre("0001", "0002"));
 }
 
 TEST(RecyclingGridNames, EndAtTheIndexAfterTheWantedOne) {

@@ -46,8 +46,8 @@ TEST_F(RichText, RewritesColourCodesAndLeavesEverythingElse) {
   Label& label = MakeLabel();
   label.SetText("#R红#G绿#B");
   EXPECT_EQ(label.Text(), "[ff0000]红[-][00ff00]绿[-][0000ff][-]");
-  for (const char* text :
-       {"#x#", "[url=a#Rb<笑>]链[/url][12abCD]色[-]", "<哭> <笑 [词] [", "\xE4\xB8<\xFF>\xF0"}) {
+  for (const char* text : {"#x#", "[看 url=#R<笑>]", "[url=a#Rb<笑>]链[/url][12abCD]色[-]", "<哭> <笑 [词] [",
+                           "\xE4\xB8<\xFF>\xF0"}) {
     label.SetText(text);
     EXPECT_EQ(label.Text(), text);
     EXPECT_EQ(label.GetNode().ChildCount(), 0);
@@ -58,8 +58,8 @@ TEST_F(RichText, EmojiSitOnTheirBlanksHoweverTheLabelWraps) {
   Label& label = MakeLabel();
   label.GetNode().SetActive(true);
   std::string lead;
-  for (const char* more :
-       {"", "今", "i", " ", "#R天", "\t", "[url=x]气", "\xFF", "[好]", "[a url=b]", "，", "\n", "word"}) {
+  for (const char* more : {"", "今", "i", " ", "#R天", "\t", "[url=x]气", "\xFF", "[好]", "[a url=b]",
+                           "[[url=c]", "，", "\n", "word"}) {
     lead += more;
     label.SetText(lead + "<笑>我们一起去打首领吧 <笑><笑><笑><笑><笑><笑><笑> 好<笑>");
     ASSERT_EQ(label.GetNode().ChildCount(), 9);

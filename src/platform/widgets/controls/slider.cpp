@@ -7,13 +7,6 @@
 #include "platform/widgets/widget_hooks.h"
 
 namespace platform {
-namespace {
-
-void ReportStep(const std::string& view, std::optional<float> to) {
-  if (const auto& hook = WidgetHooks::Get().sliderStep) hook(view, to);
-}
-
-}  // namespace
 
 void Slider::SetValue(float value) {
   value = std::isnan(value) ? 0 : Clamp01(value);
@@ -64,6 +57,17 @@ void Slider::StartNextStep(const std::string& view, float delay) {
   const MoveModel step = percent_list.front();
   percent_list.erase(percent_list.begin());
   ValueToAction(view, step, delay);
+}
+
+void Slider::ReportStep(const std::string& view, std::optional<float> to) {
+  try {
+    if (const auto& hook = WidgetHooks::Get().sliderStep) hook(view, to);
+  } catch (...) {
+    // No step follows a failed report, so every later animation would wait for ever.
+    percent_list.clear();
+    isRunning_ = false;
+    throw;
+  }
 }
 
 void Slider::OnPress(bool pressed) {

@@ -66,6 +66,7 @@ class Slider : public Component, public PointerHandler {
   bool IsReversed() const;
   void TrackPointer(bool grabs);
   void StartNextStep(const std::string& view, float delay);
+  void ReportStep(const std::string& view, std::optional<float> to);
 
   AuthoredCalls changeCalls_;
   float value_ = 1;
