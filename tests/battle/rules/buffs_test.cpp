@@ -203,8 +203,8 @@ TEST_F(Buffs, AnAreaFollowsItsHolderUnlessItLiesOnTheGround) {
     holder.GetNode().SetPosition({0, 0, 19});
     Age(caster, 1);
   }
-  EXPECT_EQ(info.AttrHp(), 1000 - 1 - 1 - (1 + 50)) << "the last tick applies both lists";
-  EXPECT_EQ(bystander.unitInfo->AttrHp(), 1000 - (1 + 50));
+  EXPECT_EQ(info.AttrHp(), 1000 - 1 - 1 - 50) << "the last tick applies the second list instead";
+  EXPECT_EQ(bystander.unitInfo->AttrHp(), 1000 - 50);
   EXPECT_EQ(caster.unitInfo->AttrHp(), 1000);
 }
 

@@ -8,7 +8,6 @@
 #include "battle/rules/battle_math.h"
 #include "config/records/buff_base_static_vo.h"
 #include "foundation/debugger.h"
-#include "foundation/my_tools.h"
 #include "platform/core/per_run.h"
 #include "platform/text/strings.h"
 
@@ -58,7 +57,7 @@ bool ReadColor(std::string_view text, ImpactArguments& arguments) {
 void ReadAreaImpacts(std::string_view text, ImpactArguments& arguments) {
   const auto lists = platform::Split(text, ';');
   arguments.fields = NumbersOf(lists[0]);
-  arguments.lastTickImpacts = MyTools::Merge(arguments.fields, NumbersOf(lists.size() > 1 ? lists[1] : ""));
+  arguments.lastTickImpacts = lists.size() > 1 ? NumbersOf(lists[1]) : arguments.fields;
 }
 
 bool Read(BuffSubType kind, std::string_view text, ImpactArguments& arguments) {

@@ -31,6 +31,6 @@ struct ImpactArguments {
   std::vector<int32_t> fields;
   std::vector<AttrChange> attrChanges;          ///< CHANGEATTR.
   std::vector<std::optional<int32_t>> choices;  ///< IMPACT_GROUP; none for a field that is no number.
-  std::vector<int32_t> lastTickImpacts;         ///< RANGE_OT: `fields`, then the closing impacts.
+  std::vector<int32_t> lastTickImpacts;         ///< RANGE_OT: those of the tick that ends it.
   Color color;                                  ///< COLOR.
 };
