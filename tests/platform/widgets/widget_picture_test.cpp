@@ -101,7 +101,7 @@ TEST_F(WidgetPictures, TheSameShowsInARealWindowAndAnswersARealClick) {
   // The desktop shows what a capture does: the sky, the ball, the ground, and a row's frame and icon.
   const Image picture = TakePicture();
   const Vec2 middle = ScreenPointOf(row);
-  const Vec2 points[] = {At(0, 500), At(-120, 170), At(0, -100), middle - Vec2(198, 0),
+  const Vec2 points[] = {At(0, 500), At(-120, 267), At(0, -100), middle - Vec2(198, 0),
                          middle - Vec2(160, 0)};
   EXPECT_THAT(PixelAt(picture, points[4]), IsRgb(0, 255, 0));
   for (const Vec2& point : points) {
