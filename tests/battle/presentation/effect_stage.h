@@ -13,7 +13,7 @@ class EffectStage : public Skirmish {
  public:
   EffectStage();
 
-  /// A skill that deals about 100 at every hit, unless the spec has impacts or sub-skills of its own.
+  /// A skill that deals about 100 at every hit, unless its SkillSpec has impacts or sub-skills of its own.
   SkillBaseStaticVO& AddTimedSkill(const std::string& effectText, SkillSpec spec = {});
   /// A combo of that many such hits.
   SkillBaseStaticVO& AddCombo(int hits, const std::string& effectText, SkillSpec spec = {});

@@ -57,7 +57,7 @@ class Skirmish : public ScriptTest {
 
   int32_t AddImpact(BuffSubType kind, std::string attribute = {}, BuffBaseStaticVO row = {});
   int32_t AddSkill(const SkillSpec& spec);
-  /// A passive skill, unless the spec says HALO, with its trigger row.
+  /// A passive skill, unless its SkillSpec says HALO, with its trigger row.
   int32_t AddTrigger(SkillTriggerStaticVO trigger, SkillSpec spec = {});
   /// Fills in the id, the model, the attack interval and the reach.
   int32_t AddMonsterRow(HeroBaseStaticVO row);
