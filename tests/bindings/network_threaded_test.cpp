@@ -102,6 +102,16 @@ TEST_F(ScriptedNetwork, AScriptErrorPutsOffTheRemainingEventsByOneFrame) {
   EXPECT_EQ(Heard(0), "2 3");
 }
 
+TEST_F(ScriptedNetwork, WhatABufferCannotHoldOrDoesNotHaveIsAScriptError) {
+  Run("out = ByteBuffer() out:WriteString(string.rep('x', 65535))");
+  EXPECT_THAT(ErrorOf("out:WriteString(string.rep('x', 65536))"), HasSubstr("65536 bytes"));
+  EXPECT_EQ(Eval("#out:ToBytes()"), "65537") << "the failed write left nothing behind";
+  for (const char* read : {"ReadString()", "ReadInt()", "ReadLong()", "ReadDouble()"}) {
+    EXPECT_THAT(ErrorOf("ByteBuffer('\\7\\0a'):"s + read), HasSubstr("Cannot read")) << read;
+  }
+  EXPECT_EQ(Eval("ByteBuffer('\\7\\0a'):ReadBytes()"), "\7\0a"s);
+}
+
 TEST_F(ScriptedNetwork, AScriptsLoggerMayUseTheLink) {
   Run(R"(
     heard = {}

@@ -73,11 +73,14 @@ TEST_F(ConfigBundle, AnnouncesTheLoadOnceAndThenUnloads) {
   EXPECT_EQ(model->effect_duration_Dics.at("spark"), 2);
 }
 
-TEST_F(ConfigBundle, AMalformedTextFailsTheApplication) {
+TEST_F(ConfigBundle, AMalformedTextFailsTheApplicationAndSaysWhyOnStandardError) {
   Pack(ConfigBuilder().Pet(1, {{"quality", "best"}}));
+  testing::internal::CaptureStderr();
   Load();
-  EXPECT_THAT(std::string(Application::Failure()),
-              HasSubstr(R"(client_pet: row 1 (line 3): column "quality": "best")"));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  const std::string reason = R"(client_pet: row 1 (line 3): column "quality": "best")";
+  EXPECT_THAT(std::string(Application::Failure()), HasSubstr(reason));
+  EXPECT_THAT(errors, HasSubstr(reason)) << "logging is off, and the designer still reads it";
   EXPECT_EQ(successes, 0);
 }
 
