@@ -47,8 +47,10 @@ void BindSceneLoads(lua::State& lua) {
   using Mode = std::optional<SceneMode>;
   lua.Enum<SceneMode>("SceneMode");
   lua.Class<SceneLoad, Request>("SceneLoad")
-      .Function("Start", [](Name name, Mode mode) { return SceneLoad::Start(name, mode.value_or(SceneMode::Single)); })
-      .Function("Now", [](Name name, Mode mode) { return SceneLoad::Now(name, mode.value_or(SceneMode::Single)); })
+      .Function("Start",
+                [](Name name, Mode mode) { return SceneLoad::Start(name, mode.value_or(SceneMode::Single)); })
+      .Function("Now",
+                [](Name name, Mode mode) { return SceneLoad::Now(name, mode.value_or(SceneMode::Single)); })
       .Function("Unload", &SceneLoad::Unload)
       .Field("allowActivation", &SceneLoad::allowActivation)
       .Property("result", &SceneLoad::Result);

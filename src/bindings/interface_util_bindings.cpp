@@ -27,7 +27,8 @@ void BindNodes(lua::NamespaceBinder util) {
   util.Function("Child", &Child)
       .Function("Peer", &Peer)
       .Function("ClearChild", &ClearChild)
-      .Function("TrimChild", [](Handle<Node> go, Flag now) { MyTools::DestroyChildren(go, now.value_or(false)); })
+      .Function("TrimChild",
+                [](Handle<Node> go, Flag now) { MyTools::DestroyChildren(go, now.value_or(false)); })
       .Function("CreateGameObject", &CreateGameObject)
       .Function("SetObjectLayer", Overload<Handle<Node>, int32_t>(&MyTools::SetObjectLayer))
       .Function("SetObjectLayer", Overload<Handle<Node>, std::string_view>(&MyTools::SetObjectLayer))
@@ -45,10 +46,10 @@ void BindNodes(lua::NamespaceBinder util) {
       .Function("AddItemToParent", &AddItemToParent)
       .Function("LoadCloneAsset", &LoadCloneAsset)
       .Function("LoadPrefab", &LoadPrefab)
-      .Function("LoadUIEffectPrefab",
-                [](const std::string& resName, LuaFunction func, Flag isInstantiate, Handle<platform::Object> owner) {
-                  LoadUIEffectPrefab(resName, func, isInstantiate.value_or(true), owner);
-                });
+      .Function("LoadUIEffectPrefab", [](const std::string& resName, LuaFunction func, Flag isInstantiate,
+                                         Handle<platform::Object> owner) {
+        LoadUIEffectPrefab(resName, func, isInstantiate.value_or(true), owner);
+      });
 }
 
 void BindMovement(lua::NamespaceBinder util) {
@@ -98,9 +99,10 @@ void BindWidgetSettings(lua::NamespaceBinder util) {
       .Function("AddUISortBehavior", &AddUISortBehavior)
       .Function("SetUIPopupItem", [](Handle<Node> go, LuaTable items,
                                      MaybeText value) { SetUIPopupItem(go, items, value.value_or("")); })
-      .Function("InitUIPopupList", [](Handle<Node> go, LuaTable items, LuaFunction onChange, MaybeText value) {
-        InitUIPopupList(go, items, onChange, value.value_or(""));
-      });
+      .Function("InitUIPopupList",
+                [](Handle<Node> go, LuaTable items, LuaFunction onChange, MaybeText value) {
+                  InitUIPopupList(go, items, onChange, value.value_or(""));
+                });
 }
 
 }  // namespace

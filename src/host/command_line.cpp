@@ -15,8 +15,8 @@ template <class T>
 T ReadNumber(std::string_view text, T lowest, T highest) {
   const std::optional<T> number = platform::ParseNumber<T>(text);
   if (number && *number >= lowest && *number <= highest) return *number;
-  throw std::invalid_argument("\"" + std::string(text) + "\" is not a whole number from " + std::to_string(lowest) +
-                              " to " + std::to_string(highest));
+  throw std::invalid_argument("\"" + std::string(text) + "\" is not a whole number from " +
+                              std::to_string(lowest) + " to " + std::to_string(highest));
 }
 
 void ReadScreen(const std::string& text, HostOptions& options) {
@@ -41,7 +41,8 @@ CLI::Option* AddOption(CLI::App& app, const std::string& name, const std::string
 }
 
 template <class Options>
-std::variant<Options, ExitStatus> Parse(CLI::App& app, int argc, const char* const* argv, const Options& options) {
+std::variant<Options, ExitStatus> Parse(CLI::App& app, int argc, const char* const* argv,
+                                        const Options& options) {
   try {
     app.parse(argc, argv);
     return options;
@@ -72,10 +73,11 @@ std::variant<HostOptions, ExitStatus> ParseHostOptions(int argc, const char* con
   app.add_flag("--offline", options.offline, "The device reports no network");
   AddOption(app, "--screen", "WxH", "576x1024 by default",
             [&](const std::string& text) { ReadScreen(text, options); });
-  AddOption(app, "--set", "NAME=VALUE", "The start value of an AppConst setting", [&](const std::string& text) {
-    CheckStartSetting(text);
-    options.settings.push_back(text);
-  });
+  AddOption(app, "--set", "NAME=VALUE", "The start value of an AppConst setting",
+            [&](const std::string& text) {
+              CheckStartSetting(text);
+              options.settings.push_back(text);
+            });
   app.add_flag("--verbose", options.verbose, "Show the log although start-up switches it off");
   return Parse(app, argc, argv, options);
 }
@@ -83,8 +85,12 @@ std::variant<HostOptions, ExitStatus> ParseHostOptions(int argc, const char* con
 std::variant<PackOptions, ExitStatus> ParsePackOptions(int argc, const char* const* argv) {
   PackOptions options{.version = {1, 0, 0}};
   CLI::App app("Makes a package of a content folder.", "velquorin-pack");
-  AddOption(app, "CONTENT", "FOLDER", "The game's files", IntoPath(options.content))->required()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-  AddOption(app, "OUT", "FOLDER", "Where the package goes", IntoPath(options.out))->required()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  AddOption(app, "CONTENT", "FOLDER", "The game's files", IntoPath(options.content))
+      ->required()
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  AddOption(app, "OUT", "FOLDER", "Where the package goes", IntoPath(options.out))
+      ->required()
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   AddOption(app, "--version", "A.B.C", "The package's version; 1.0.0 by default",
             [&](const std::string& text) { options.version = Version::Parse(text); });
   return Parse(app, argc, argv, options);

@@ -63,7 +63,8 @@ Assignment Parse(std::string_view text) {
   if (sign == std::string_view::npos) throw std::invalid_argument("expected NAME=VALUE");
   const auto found = kSettings.find(text.substr(0, sign));
   if (found == kSettings.end()) {
-    throw std::invalid_argument(fmt::format("AppConst has no changeable setting \"{}\"", text.substr(0, sign)));
+    throw std::invalid_argument(
+        fmt::format("AppConst has no changeable setting \"{}\"", text.substr(0, sign)));
   }
   const std::string value(text.substr(sign + 1));
   return std::visit([&value](auto setting) { return Prepare(setting, value); }, found->second);

@@ -39,12 +39,13 @@ TEST_F(ConfigLoad, ReadsTheTextsInOrderAndAnswersLookUps) {
       .Text("effect_duration", "a=1.5=x\n\nb");
   std::vector<std::string> asked;
   StaticDataModel model;
-  model.Load([&, source = config.Source()](const std::string& name) { return asked.push_back(name), source(name); });
+  model.Load(
+      [&, source = config.Source()](const std::string& name) { return asked.push_back(name), source(name); });
 
   EXPECT_THAT(asked, ElementsAre("client_country_role", "client_scene_resource", "Arena", "client_role",
                                  "client_monster", "client_skill", "fx/v1.2@run.txt", "client_buff",
-                                 "client_skill_trigger", "filterword", "client_random_name", "client_pet_position",
-                                 "client_pet", "effect_duration"));
+                                 "client_skill_trigger", "filterword", "client_random_name",
+                                 "client_pet_position", "client_pet", "effect_duration"));
   EXPECT_EQ(model.sceneConfDic.size(), 3u);
   EXPECT_EQ(model.mapConfDic.size(), 1u);
   EXPECT_EQ(model.mapConfDic.at("Arena")->GetCurrentBattleNode(GroupType::DEFENCER, 0, 0).position.x, 3);
@@ -56,9 +57,11 @@ TEST_F(ConfigLoad, ReadsTheTextsInOrderAndAnswersLookUps) {
   EXPECT_THAT(model.effect_duration_Dics, ElementsAre(testing::Pair("a", 1.5f)));
 
   log.clear();
-  EXPECT_FALSE(model.GetHeroVo(6) || model.GetMonsterVo(5) || model.GetPetVo(1) || model.GetPetPosVo("a", "b"));
+  EXPECT_FALSE(model.GetHeroVo(6) || model.GetMonsterVo(5) || model.GetPetVo(1) ||
+               model.GetPetPosVo("a", "b"));
   EXPECT_EQ(log.size(), 3u);
-  for (const char* line : {"主角表中查找不到数据:6", "怪物表中查找不到数据:5", "宠物位置表中查找不到数据:a/b"}) {
+  for (const char* line :
+       {"主角表中查找不到数据:6", "怪物表中查找不到数据:5", "宠物位置表中查找不到数据:a/b"}) {
     EXPECT_EQ(Logged(line), 1) << line;
   }
 }
@@ -69,17 +72,24 @@ TEST_F(ConfigLoad, AFaultIsNamedByItsPlaceAndValue) {
   const auto withHidden = [&](const std::string& text) { return withMap("战斗几波配置=$$$" + text); };
   const std::pair<C, std::string> cases[] = {
       {C().Text("client_pet", std::nullopt), "client_pet: the configuration has no such text"},
-      {C().Text("client_pet", "<root></root>"), R"(client_pet: there is no "root" element with "item" elements)"},
-      {C().Text("client_pet", "<root><item id='1' quality='1'/>"), R"(client_pet: line 1: the element "root" is never)"},
-      {C().Buff(1).Buff(2, {{"cost", 1.5}}), R"(client_buff: row 2 (line 4): column "cost": "1.5" is not a 32-bit)"},
-      {C().Hero(1, {{"modelScale", std::nullopt}}), R"(client_role: row 1 (line 3): column "modelScale": it is missing)"},
+      {C().Text("client_pet", "<root></root>"),
+       R"(client_pet: there is no "root" element with "item" elements)"},
+      {C().Text("client_pet", "<root><item id='1' quality='1'/>"),
+       R"(client_pet: line 1: the element "root" is never)"},
+      {C().Buff(1).Buff(2, {{"cost", 1.5}}),
+       R"(client_buff: row 2 (line 4): column "cost": "1.5" is not a 32-bit)"},
+      {C().Hero(1, {{"modelScale", std::nullopt}}),
+       R"(client_role: row 1 (line 3): column "modelScale": it is missing)"},
       {C().Hero(1, {{"mapIndex", ""}}), R"(column "mapIndex": "" is not)"},
       {C().Hero(1, {{"normalSkill", "1;"}}), R"(column "normalSkill": part 2: "" is not)"},
-      {C().Monster(1, {{"addHP", "1,2;3"}}), R"(column "addHP": step 2: field 2 (growth) is missing from "3")"},
+      {C().Monster(1, {{"addHP", "1,2;3"}}),
+       R"(column "addHP": step 2: field 2 (growth) is missing from "3")"},
       {C().Skill(1, {{"skilltype", 2}}), R"(column "subskillIds": it is missing)"},
-      {C().CountryRole(1, {{"normalSkill", ""}}), R"(client_country_role: row 1 (line 3): column "normalSkill")"},
+      {C().CountryRole(1, {{"normalSkill", ""}}),
+       R"(client_country_role: row 1 (line 3): column "normalSkill")"},
       {C().PetPosition(1, {{"position", "1,2"}}), R"(column "position": "1,2" is not three numbers)"},
-      {C().Pet(1).Pet(2, {{"id", 1}}), R"(row 2 (line 4): column "id": "1" is already the key of an earlier row)"},
+      {C().Pet(1).Pet(2, {{"id", 1}}),
+       R"(row 2 (line 4): column "id": "1" is already the key of an earlier row)"},
       {C().PetPosition(1, {{"hero", "ab"}, {"pet", "c"}}).PetPosition(2, {{"hero", "a"}, {"pet", "bc"}}),
        R"("abc" is already the key)"},
       {withMap("").Scene(2, "arena", ""), R"(column "sceneInfoID": "arena" is already the key)"},
@@ -88,7 +98,8 @@ TEST_F(ConfigLoad, AFaultIsNamedByItsPlaceAndValue) {
       {C().Text("effect_duration", "a=soon"), R"(line 1: key "a": "soon" is not a number)"},
       {C().Text("effect_duration", "a=1\na=2"), R"(line 2: key "a": an earlier line has the same key)"},
 
-      {C().Skill(7, {{"effectPathAuto", "a@Run"}}), R"(column "effectPathAuto": a@Run: "Run" is not an animation)"},
+      {C().Skill(7, {{"effectPathAuto", "a@Run"}}),
+       R"(column "effectPathAuto": a@Run: "Run" is not an animation)"},
       {WithEffect("a=b\nremark"), R"(column "effectPath": fx/a@run: line 2: "remark" has no "=")"},
       {WithEffect("是否是读条技能=1"), R"(key "是否是读条技能": "1" is neither true nor false)"},
       {WithEffect("受击特效信息=a,0.2,10,3,0;"), R"(entry 2: field 2 (delay) is missing from "")"},
@@ -101,7 +112,8 @@ TEST_F(ConfigLoad, AFaultIsNamedByItsPlaceAndValue) {
       {withMap("战斗几波配置=$$@"), "wave 2: field 2 (enemy birth points) is missing"},
       {withMap("出生剧情动画=1;a;1"), "field 4 (boss plot) is missing"},
       {withHidden("*"), "field 2 (rounds in the fight) is missing"},
-      {withHidden("!1~1~" + pose + "#0#g#0#1,2#3"), R"(place 1: field 6 (speed range): field 2 (max) is missing)"},
+      {withHidden("!1~1~" + pose + "#0#g#0#1,2#3"),
+       R"(place 1: field 6 (speed range): field 2 (max) is missing)"},
   };
   for (const auto& broken : cases) {
     EXPECT_THAT([&] { broken.first.Load(); }, ThrowsMessage<ConfigError>(HasSubstr(broken.second)));
@@ -120,7 +132,8 @@ TEST_F(ConfigLoad, TheModelsAreRegisteredOnce) {
   Facade hub;
   RegisterModels(hub);
   const auto model = hub.RetrieveModel<StaticDataModel>();
-  EXPECT_THAT([&] { RegisterModels(hub); }, ThrowsMessage<std::logic_error>(HasSubstr("model:StaticDataModel")));
+  EXPECT_THAT([&] { RegisterModels(hub); },
+              ThrowsMessage<std::logic_error>(HasSubstr("model:StaticDataModel")));
   EXPECT_EQ(hub.RetrieveModel<StaticDataModel>(), model);
   EXPECT_TRUE(hub.RetrieveModel<BattleModel>());
 

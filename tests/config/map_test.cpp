@@ -23,13 +23,16 @@ C::Points AtX(std::initializer_list<float> places) {
 
 std::string Place(int x) { return fmt::format("{},0,0;0,0,0;1,1,1#0#grass#1#1,3#4,6#2#12", x); }
 
-auto LacksIt(const std::string& what) { return testing::ThrowsMessage<ConfigError>("map \"arena\" has no " + what); }
+auto LacksIt(const std::string& what) {
+  return testing::ThrowsMessage<ConfigError>("map \"arena\" has no " + what);
+}
 
 }  // namespace
 
 TEST_F(BattleMap, LooksUpEachSidesPoints) {
-  const MapConf map(C::Map(AtX({1}), {"%%$$", C::Wave(AtX({2, 3, 4}), AtX({5, 6}), "", AtX({7}))}) + "出生剧情动画=2;B;1;C",
-                    "arena");
+  const MapConf map(
+      C::Map(AtX({1}), {"%%$$", C::Wave(AtX({2, 3, 4}), AtX({5, 6}), "", AtX({7}))}) + "出生剧情动画=2;B;1;C",
+      "arena");
   EXPECT_EQ(map.GetCurrentSpawnNodeList(ATTACKER, 9).at(0).position.x, 1);
   EXPECT_EQ(map.GetCurrentSpawnNodeList(NONE, 1).at(0).position.x, 5);
   EXPECT_EQ(map.GetCurrentBattleNode(ATTACKER, 1, 2).position.x, 4);
@@ -52,8 +55,10 @@ TEST_F(BattleMap, WhatItLacksIsAnErrorThatNamesIt) {
   const MapConf map(C::Map(AtX({1}), {C::Wave({}, AtX({5}), "!0~1~" + Place(1) + "~0,0~0,0,0~1")}), "arena");
   EXPECT_THAT([&] { map.GetHideJumpListInfo(1); }, LacksIt("battle node 1"));
   EXPECT_THAT([&] { map.GetCurrentBattleNodeList(ATTACKER, -1); }, LacksIt("battle node -1"));
-  EXPECT_THAT([&] { map.GetCurrentBattleRandomNode(ATTACKER, 0); }, LacksIt("points for ATTACKER in battle node 0"));
-  EXPECT_THAT([&] { map.PointAt(map.GetCurrentSpawnNodeList(ATTACKER, 0), 1, "birth"); }, LacksIt("birth point 1"));
+  EXPECT_THAT([&] { map.GetCurrentBattleRandomNode(ATTACKER, 0); },
+              LacksIt("points for ATTACKER in battle node 0"));
+  EXPECT_THAT([&] { map.PointAt(map.GetCurrentSpawnNodeList(ATTACKER, 0), 1, "birth"); },
+              LacksIt("birth point 1"));
   EXPECT_THROW(map.GetCameraEffectPosinfo(0), ConfigError);
   EXPECT_THAT([&] { map.GetHideJumpListInfo(0)->jump_node_list[0]->Get_Random_Point_By_Index(1); },
               LacksIt("landing area 1 in a hide-and-jump group"));
@@ -62,7 +67,8 @@ TEST_F(BattleMap, WhatItLacksIsAnErrorThatNamesIt) {
 }
 
 TEST_F(BattleMap, HiddenEnemiesAreDrawnWithoutReplacement) {
-  const std::string group = "2.5~3~" + Place(1) + "%" + Place(2) + "%" + Place(3) + "~1,1~9,0,0#4,0,0;5,0,0~0.1,0.2";
+  const std::string group =
+      "2.5~3~" + Place(1) + "%" + Place(2) + "%" + Place(3) + "~1,1~9,0,0#4,0,0;5,0,0~0.1,0.2";
   const HideJumpListInfo lists(group + "**" + group + "!" + group);
   EXPECT_EQ(HideJumpListInfo("!").Count(), 0);
   EXPECT_EQ(lists.Count(), 9);

@@ -18,8 +18,10 @@ class Records : public EngineTest {
 }  // namespace
 
 TEST_F(Records, AUnitsTypeDecidesWhichColumnsAreRead) {
-  config.Hero(1, {{"attackInterval", 1500}, {"normalSkill", ""}, {"baseHP", "unread"}, {"addHP", std::nullopt}});
-  config.Monster(2, {{"addHP", "1,x;2,5.5,9"}, {"autoSkills", "3;4"}, {"bossEffect", "fire"}, {"mapIndex", 6}});
+  config.Hero(1,
+              {{"attackInterval", 1500}, {"normalSkill", ""}, {"baseHP", "unread"}, {"addHP", std::nullopt}});
+  config.Monster(2,
+                 {{"addHP", "1,x;2,5.5,9"}, {"autoSkills", "3;4"}, {"bossEffect", "fire"}, {"mapIndex", 6}});
   config.Monster(3, {{"unitType", FightUnitType::UNIT_BOSS}, {"bossEffect", "fire"}, {"modelScale", 3}});
   const auto model = config.Load();
 
@@ -36,7 +38,8 @@ TEST_F(Records, AUnitsTypeDecidesWhichColumnsAreRead) {
 }
 
 TEST_F(Records, EachHitOfAComboHasItsSubSkill) {
-  const auto model = config.Skill(1, {{"skilltype", 2}, {"subskillIds", "2;9"}}).Skill(2, {{"impactIds", ""}}).Load();
+  const auto model =
+      config.Skill(1, {{"skilltype", 2}, {"subskillIds", "2;9"}}).Skill(2, {{"impactIds", ""}}).Load();
   const auto combo = model->skillInfoDic.at(1), single = model->skillInfoDic.at(2);
   EXPECT_TRUE(combo->GetSkillImpactDic().empty());
   EXPECT_EQ(Logged("未配置技能作用效果"), 1);
@@ -65,10 +68,12 @@ TEST_F(Records, TriggersCompareByTheirType) {
   using enum SkillTriggleType;
   // Whether it fires for the values 1, 29, 30 and 31, with a threshold of 30.
   const std::tuple<SkillTriggleType, int32_t, std::string> cases[] = {
-      {DAMAGE, 0, "--++"},    {BUFF_COUNT, 0, "--+-"}, {BUFF_COUNT_COST, 0, "--+-"}, {BUFF_DISAPEAR, 0, "--+-"},
-      {HP_CHANGE, 1, "---+"}, {HP_CHANGE, 0, "+++-"},  {HP_CHANGE, 2, "----"},       {START_ONLY, 0, "+---"}};
+      {DAMAGE, 0, "--++"},        {BUFF_COUNT, 0, "--+-"}, {BUFF_COUNT_COST, 0, "--+-"},
+      {BUFF_DISAPEAR, 0, "--+-"}, {HP_CHANGE, 1, "---+"},  {HP_CHANGE, 0, "+++-"},
+      {HP_CHANGE, 2, "----"},     {START_ONLY, 0, "+---"}};
   for (const auto& [type, condition, expected] : cases) {
-    const SkillTriggerStaticVO trigger{.triggerType = type, .triggerCondition = condition, .triggerValue = 30};
+    const SkillTriggerStaticVO trigger{
+        .triggerType = type, .triggerCondition = condition, .triggerValue = 30};
     std::string fires;
     for (const int32_t value : {1, 29, 30, 31}) fires += trigger.CheckIsTriggle(value) ? '+' : '-';
     EXPECT_EQ(fires, expected) << platform::EnumName(type) << condition;
@@ -81,7 +86,9 @@ TEST_F(Records, TriggersCompareByTheirType) {
 }
 
 TEST_F(Records, ChancesAndIntervals) {
-  config.Buff(1, {{"canClear", 2}, {"canSteal", 1}}).Buff(2, {{"chance", -5}}).Trigger(3, {{"triggerRate", -5}});
+  config.Buff(1, {{"canClear", 2}, {"canSteal", 1}})
+      .Buff(2, {{"chance", -5}})
+      .Trigger(3, {{"triggerRate", -5}});
   config.CountryRole(4, {{"minAttackInterval", 500}, {"maxAttackInterval", 1500}, {"attackType", 2}});
   const auto model = config.Load();
   EXPECT_FALSE(model->buffInfoDic.at(1)->canClear);

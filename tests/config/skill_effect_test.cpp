@@ -53,7 +53,8 @@ TEST_F(EffectText, ReadsEveryKey) {
   EXPECT_EQ(texts(effect->audio_delayed_list), "swing,0,10,0,1;");
   EXPECT_EQ(texts(effect->hideshow_delay_list), "bow,0,10,0,0;");
   EXPECT_EQ(texts(effect->moveinfo_list), "0.25,1;");
-  EXPECT_THAT(effect->shoot_delayed_list.at(0), testing::FieldsAre(0.3f, "arrow", 25, 2, 0, "arrow,0.3,25,2,0"));
+  EXPECT_THAT(effect->shoot_delayed_list.at(0),
+              testing::FieldsAre(0.3f, "arrow", 25, 2, 0, "arrow,0.3,25,2,0"));
   EXPECT_EQ(effect->camera_effect_list.at(1).delayTime, 2);
   EXPECT_EQ(effect->roundendkey_delay, 0.75f);
   EXPECT_EQ(effect->roundendall_delay, 1.2f);
@@ -80,7 +81,8 @@ TEST_F(EffectText, CameraStepsKeepOnlyTheirFixedGroups) {
   const auto rewritten = [](const std::string& text) {
     return CameraToolInfo::InstanceCameraInfo(text).GetSaveCameraInfo();
   };
-  const std::string twenty = "True;False;0.5;True;True;1,2,3;4;5;True;False;90;6;True;True;7;8;True;False;9;10";
+  const std::string twenty =
+      "True;False;0.5;True;True;1,2,3;4;5;True;False;90;6;True;True;7;8;True;False;9;10";
   EXPECT_EQ(rewritten(twenty + ";true"), twenty + ";True");
   EXPECT_EQ(rewritten(twenty), twenty + ";False");
   EXPECT_EQ(rewritten("true;true;1;false;x;x;x;x;false;x;x;x;false;x;x;x;false;x;x;x;true"),

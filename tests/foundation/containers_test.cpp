@@ -71,7 +71,8 @@ TEST_F(OrderedMap, NamesADuplicateEnumerationOrNode) {
 
 TEST(Latch, CompletesOnceOnTheLastArrival) {
   std::string calls;
-  ActionCallBack latch(3, [&] { calls += "!"; }, [&] { calls += "."; });
+  ActionCallBack latch(
+      3, [&] { calls += "!"; }, [&] { calls += "."; });
   latch.Check();
   for (int arrival = 1; arrival <= 4; ++arrival) EXPECT_EQ(latch.AddCount(), arrival);
   EXPECT_EQ(calls, "...!.");

@@ -33,8 +33,8 @@ TEST_F(Logger, LinesGoToTheConsoleOrElseToTheInstalledLogger) {
   EXPECT_THAT(log[0].text, MatchesRegex("((0|[1-9][0-9]*)[:.]){4} two and 1"));
   ASSERT_EQ(recorder->lines.size(), 2u);
   EXPECT_THAT(recorder->lines[0], testing::FieldsAre(LogKind::Log, EndsWith(": {braces}"), ""));
-  EXPECT_THAT(recorder->lines[1],
-              testing::FieldsAre(LogKind::Exception, EndsWith(": while saving disk full"), Debugger::threadStack));
+  EXPECT_THAT(recorder->lines[1], testing::FieldsAre(LogKind::Exception, EndsWith(": while saving disk full"),
+                                                     Debugger::threadStack));
   EXPECT_NE(Debugger::threadStack, "");
 }
 

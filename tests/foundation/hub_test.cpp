@@ -79,7 +79,8 @@ TEST_F(Hub, MisuseThrowsAndRollsNothingBack) {
   const auto registering = [this](Listener& listener) { return [&] { hub.RegisterResponder(listener); }; };
   EXPECT_THAT(registering(listless), ThrowsMessage<std::logic_error>("Listener:没有初始化侦听列表"));
   EXPECT_THAT(registering(listless), ThrowsMessage<std::logic_error>("消息响应者已经被注册"));
-  EXPECT_THAT(registering(repeating), ThrowsMessage<std::logic_error>("通知侦听者:Listener 在通知（A）上被重复注册"));
+  EXPECT_THAT(registering(repeating),
+              ThrowsMessage<std::logic_error>("通知侦听者:Listener 在通知（A）上被重复注册"));
   hub.SendNotification("B");
   EXPECT_THAT(repeating.heard, ElementsAre("B"));
 

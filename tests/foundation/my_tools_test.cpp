@@ -49,9 +49,12 @@ TEST_F(Tools, BitsTextsAndDates) {
 TEST_F(Tools, IsReverseWalksForward) {
   std::vector<char> list{'a', 'b', 'c'};
   std::string met;
-  ListForEachNoGC(list, [&](int, char c) { met += c; }, true);
-  ListForEachNoGC(list, [&](int, char c) { met += c; }, false);
-  ListForEachNoGC(list, [&](int, char c) { list.clear(), met += c; }, true);
+  ListForEachNoGC(
+      list, [&](int, char c) { met += c; }, true);
+  ListForEachNoGC(
+      list, [&](int, char c) { met += c; }, false);
+  ListForEachNoGC(
+      list, [&](int, char c) { list.clear(), met += c; }, true);
   EXPECT_EQ(met, "abccbaa");
 }
 

@@ -42,7 +42,8 @@ TEST_F(FoundationThreads, WorkersLinesReachTheConsoleAndTheFileWhole) {
   });
   RunFrames();
   EXPECT_EQ(Logged("from a worker"), 100);
-  const auto lines = OperTxtUtils::getTxtListByStr(platform::Files::Read(Debugger::DataPath() + "log.txt").value());
+  const auto lines =
+      OperTxtUtils::getTxtListByStr(platform::Files::Read(Debugger::DataPath() + "log.txt").value());
   EXPECT_EQ(lines.size(), 100u);
   EXPECT_THAT(lines, testing::Each(testing::MatchesRegex("[0-9:.]+ from a worker")));
 }

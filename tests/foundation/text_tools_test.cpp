@@ -33,7 +33,8 @@ TEST(TextTools, PatternsAndPlainTextsGiveNoneForEmptyInput) {
   EXPECT_EQ(Replace("a.b", "(a).", "$1$1"), "aab");
   EXPECT_EQ(ReplaceStr("a.b", ".", "$1"), "a$1b");
   EXPECT_EQ(RemoveReturn("a\r\nb\rc\n"), "abc");
-  EXPECT_FALSE(GetFirstMatch("abc", "x*") || GetAllMatchs("abc", "x") || Split("", ",") || Replace("a", "a", ""));
+  EXPECT_FALSE(GetFirstMatch("abc", "x*") || GetAllMatchs("abc", "x") || Split("", ",") ||
+               Replace("a", "a", ""));
 }
 
 TEST(TextTools, PositionsCountUtf16Units) {

@@ -36,8 +36,12 @@ class BundleManager : public EngineTest {
   static std::string FileOf(const std::string& name) { return BundleFileName(RequestKey(PathOf(name))); }
   static AssetBundleManager& Manager() { return *Common::abManager; }
   static Record Loaded(const std::string& name) { return Manager().GetBundleInfo(RequestKey(PathOf(name))); }
-  std::filesystem::path Packaged(const std::string& file) { return folder / "package/assets/AssetBundles" / file; }
-  std::filesystem::path Cached(const std::string& file) { return folder / "data/velquorin/AssetBundles" / file; }
+  std::filesystem::path Packaged(const std::string& file) {
+    return folder / "package/assets/AssetBundles" / file;
+  }
+  std::filesystem::path Cached(const std::string& file) {
+    return folder / "data/velquorin/AssetBundles" / file;
+  }
 
   void Ask(const std::string& name, int priority = 0) {
     ++asked_;
@@ -46,7 +50,9 @@ class BundleManager : public EngineTest {
       last = record;
     });
   }
-  void Await() { ASSERT_TRUE(RunUntil([this] { return answers.size() == asked_; }, 1)); }
+  void Await() {
+    ASSERT_TRUE(RunUntil([this] { return answers.size() == asked_; }, 1));
+  }
   Record Load(const std::string& name) {
     Ask(name);
     Await();
@@ -64,7 +70,8 @@ TEST_F(BundleManager, LoadsDependenciesFirstAndCopiesPackageFilesToTheDataFolder
   Start();
   std::vector<std::string> finished;
   Manager().onProgress = [&](const AssetBundleLoadProgress& progress) {
-    finished.push_back(fmt::format("{} {}/{}", progress.loader->bundleData->shortName, progress.complete, progress.total));
+    finished.push_back(
+        fmt::format("{} {}/{}", progress.loader->bundleData->shortName, progress.complete, progress.total));
   };
   for (const char* name : {"knight", "guard", "knight"}) Ask(name);
   EXPECT_TRUE(answers.empty());
@@ -131,8 +138,8 @@ TEST_F(BundleManager, AnUnknownFirstDependencyDoesNotHurryTheRead) {
   const auto record = [](const std::string& name, const std::string& dependencies) {
     return fmt::format("d\n{}\ns\nh\n4\n{}\n-\n", FileOf(name), dependencies);
   };
-  Replace(Packaged("allasset.dep"),
-          "ABDT\r\n" + record("knight", "2\ngone.ab\n" + FileOf("sword")) + record("sword", "1\n" + FileOf("knight")));
+  Replace(Packaged("allasset.dep"), "ABDT\r\n" + record("knight", "2\ngone.ab\n" + FileOf("sword")) +
+                                        record("sword", "1\n" + FileOf("knight")));
   Ask("knight");
   Ask("sword");
   Await();
@@ -218,7 +225,8 @@ TEST_F(BundleManager, OwnersCountOnceAndMustExist) {
   EXPECT_EQ(record->UpdateReference(), 1);
   owner->DestroyNow();
   EXPECT_EQ(record->UpdateReference(), 0);
-  EXPECT_THAT([&] { record->Retain(owner); }, testing::ThrowsMessage<std::exception>(HasSubstr("Please set the user!")));
+  EXPECT_THAT([&] { record->Retain(owner); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("Please set the user!")));
 }
 
 TEST_F(BundleManager, EveryWaiterForAMainObjectIsAnsweredEvenWhenTheLoadFails) {

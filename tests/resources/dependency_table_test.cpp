@@ -65,9 +65,9 @@ TEST_F(DependencyTable, TellsForeignFilesFromFaultyOnes) {
   EXPECT_FALSE(AssetBundleDataReader::FromFile("ABDB"));
   EXPECT_FALSE(AssetBundleDataReader::FromFile("<html>"));
   EXPECT_TRUE(AssetBundleDataReader::FromFile("ABDX-----"));
-  for (const std::string& file : {"ABDB\xFF\xFF\xFF\x7F"s, "ABDB\1\0\0\0\xFF\xFF\xFF\xFF\xFF\xFF"s,
-                                  "ABDB\0\0\0\0\0\5\0\0\0"s, "ABDT\r\nd\na\ns\nh\n1\n2000000000\nb"s,
-                                  "ABDT\r\nd\na\ns\nh\nroot\n"s}) {
+  for (const std::string& file :
+       {"ABDB\xFF\xFF\xFF\x7F"s, "ABDB\1\0\0\0\xFF\xFF\xFF\xFF\xFF\xFF"s, "ABDB\0\0\0\0\0\5\0\0\0"s,
+        "ABDT\r\nd\na\ns\nh\n1\n2000000000\nb"s, "ABDT\r\nd\na\ns\nh\nroot\n"s}) {
     EXPECT_THROW(AssetBundleDataReader::FromFile(file), FormatError) << file;
   }
 }

@@ -24,7 +24,8 @@ namespace {
 const ContentFiles kGame{
     {"settings.json", R"({"bundles": {"common_icon_head": "Assets/Heads"}})"},
     {"Assets/Heads/hero.txt", "face"},
-    {"Assets/Art/Scene/arena.scene", R"({"nodes": [{"template": "Assets/GameRes/UnitModel/footman.template"}]})"},
+    {"Assets/Art/Scene/arena.scene",
+     R"({"nodes": [{"template": "Assets/GameRes/UnitModel/footman.template"}]})"},
     {"Assets/GameRes/UnitModel/footman.template", "{}"},
     {"Assets/GameRes/BuildRes/UI/Shop.template", "{}"},
     {"Assets/GameRes/WWEffect/ice.material", "{}"},
@@ -34,7 +35,9 @@ const ContentFiles kGame{
          "materialList": [null, null, "Assets/GameRes/WWEffect/ice.material"]},
         {"type": "CombinPathPerfab", "combin_prefab_paths": [
             "Assets/GameRes/BuildRes/UI/Shop.template", "Assets/GameRes/UnitModel/footman.template"]}]})"},
-    {"config/skill/Fire.v2@attack.txt", "\xEF\xBB\xBF" "burn"},
+    {"config/skill/Fire.v2@attack.txt",
+     "\xEF\xBB\xBF"
+     "burn"},
     {"config/hero.xml", "<heroes/>"},
 };
 
@@ -84,7 +87,8 @@ TEST_F(Loaders, TheOwnerOrElseTheCloneKeepsTheBundle) {
 
 TEST_F(Loaders, EachKindHasItsFolderAndAWrongNameGivesNone) {
   EXPECT_TRUE(Await<Handle<Node>>([](auto call) { Common::res->GetFightUnit("FOOTMAN", call); }));
-  EXPECT_TRUE(Await<std::shared_ptr<Material>>([](auto call) { Common::res->GetMaterialFX("ice", call, true); }));
+  EXPECT_TRUE(
+      Await<std::shared_ptr<Material>>([](auto call) { Common::res->GetMaterialFX("ice", call, true); }));
   EXPECT_FALSE(Await<Handle<Node>>([](auto call) { Common::res->GetEffectFX("ice", call); }));
   Common::res->GetMaterialRoleChange<Component>("wolf", [](auto) { FAIL(); });
   RunFrames(3);
@@ -94,7 +98,8 @@ TEST_F(Loaders, EachKindHasItsFolderAndAWrongNameGivesNone) {
 
 TEST_F(Loaders, APackedSceneLoadsOnceItsBundleIsThere) {
   using Record = std::shared_ptr<Wexmar::Quorbel::AssetBundleInfo>;
-  ASSERT_TRUE(Await<Record>([](auto call) { Common::abManager->Load("Assets.Art.Scene.arena.scene", 0, call); }));
+  ASSERT_TRUE(
+      Await<Record>([](auto call) { Common::abManager->Load("Assets.Art.Scene.arena.scene", 0, call); }));
   EXPECT_TRUE(SceneLoad::Now("arena", SceneMode::Additive));
   EXPECT_TRUE(Scenes::FindNode("footman"));
 }
@@ -146,7 +151,8 @@ TEST_F(Loaders, TheSynchronousFormAsksThePluginOnlyUntilTheFileIsInTheDataFolder
 
 TEST_F(Loaders, TheBarrierWaitsForEverythingAndItsTemplatesAreNeverSwept) {
   static Action soundsArrive;
-  const auto before = std::exchange(ResourceManager::LoadAllSoundClip, [](Action done) { soundsArrive = done; });
+  const auto before =
+      std::exchange(ResourceManager::LoadAllSoundClip, [](Action done) { soundsArrive = done; });
   int finishes = 0, counts = 0;
   Resources().LoadCommonRes([&] { ++finishes; }, [&] { ++counts; });
   ResourceManager::LoadAllSoundClip = before;
@@ -193,7 +199,8 @@ TEST_F(Loaders, LaterLinesOfTheBuildListWin) {
   BuddleResManager::LoadBuddleBuildFile();
   EXPECT_EQ(BuddleResManager::BuddleModelDics.at("z").save_str(), "z=prefab:a,b;atlas:;pic:p");
   using testing::Pair;
-  EXPECT_THAT(BuddleResManager::PrefabDuiYingBuddleDics, testing::ElementsAre(Pair("a", "z"), Pair("b", "a")));
+  EXPECT_THAT(BuddleResManager::PrefabDuiYingBuddleDics,
+              testing::ElementsAre(Pair("a", "z"), Pair("b", "a")));
 }
 
 }  // namespace

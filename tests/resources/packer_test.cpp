@@ -43,7 +43,9 @@ class Packer : public EngineTest {
     }
     return files;
   }
-  std::shared_ptr<Bundle> Open(const std::string& path) const { return Bundle::FromFile(out / "assets" / path); }
+  std::shared_ptr<Bundle> Open(const std::string& path) const {
+    return Bundle::FromFile(out / "assets" / path);
+  }
 
   const std::filesystem::path out = folder / "package";
 };
@@ -66,7 +68,8 @@ TEST_F(Packer, TheListDescribesExactlyTheFilesAndIsBuiltInToo) {
 TEST_F(Packer, EveryKindOfBundleStandsOnItsOwn) {
   PackContent(kGame);
   for (const char* name : {"Link.lua.bytes", "Link32.lua.bytes"}) {
-    EXPECT_EQ(Open("lua/lua_logic_net.ab")->Load<TextAsset>(name)->Bytes(), lua::Compile("return 2", "Logic/Net/Link.lua"));
+    EXPECT_EQ(Open("lua/lua_logic_net.ab")->Load<TextAsset>(name)->Bytes(),
+              lua::Compile("return 2", "Logic/Net/Link.lua"));
   }
   EXPECT_EQ(Open("cfg/config_files.ab")->Load<TextAsset>("odd")->Text(), "text");
   EXPECT_EQ(BuiltIn::Load<Template>("bush")->Root()->Tag(), "Leaf");
@@ -114,8 +117,8 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
   for (const auto& [path, text, reason] : faults) {
     ContentFiles files = kGame;
     files[path] = text;
-    EXPECT_THAT([&files] { PackContent(files); },
-                ThrowsMessage<pack::ContentError>(testing::AllOf(testing::StartsWith(path), HasSubstr(reason))));
+    EXPECT_THAT([&files] { PackContent(files); }, ThrowsMessage<pack::ContentError>(testing::AllOf(
+                                                      testing::StartsWith(path), HasSubstr(reason))));
   }
   EXPECT_TRUE(Package() == earlier);
 }

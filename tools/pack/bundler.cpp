@@ -34,7 +34,8 @@ class TextBundle {
   void Add(const std::string& path, std::string bytes, const std::string& source) {
     const std::string name = ToLower(ContentPath::Stem(path));
     const auto [taken, isNew] = sourceByName_.emplace(name, source);
-    if (!isNew) throw ContentError(source, fmt::format("its name \"{}\" is taken by {}", name, taken->second));
+    if (!isNew)
+      throw ContentError(source, fmt::format("its name \"{}\" is taken by {}", name, taken->second));
     entries_.push_back({path, TextAsset::kExtension, std::move(bytes)});
   }
   std::string Encode() const { return BundleFile::Encode(entries_); }
@@ -53,7 +54,9 @@ std::string CompileScript(const ContentFile& file, std::string_view name) {
   }
 }
 
-BundleEntry EntryOf(const ContentFile& file, bool listed) { return {file.path, file.Kind(), file.bytes, listed}; }
+BundleEntry EntryOf(const ContentFile& file, bool listed) {
+  return {file.path, file.Kind(), file.bytes, listed};
+}
 
 /// The files and then all that they lead to, each once. The built-in resources are always there, so no
 /// reference to one of them is followed.
@@ -130,7 +133,8 @@ void AddScriptBundles(const Content& content, ListedFiles& listed) {
 
 void AddConfigBundle(const Content& content, ListedFiles& listed) {
   TextBundle bundle;
-  for (const ContentFile* file : content.FilesIn(kConfigFolder)) bundle.Add(file->path, file->bytes, file->path);
+  for (const ContentFile* file : content.FilesIn(kConfigFolder))
+    bundle.Add(file->path, file->bytes, file->path);
   listed.Add(std::string(AssetsManager::kConfigBundle) + AppConst::ExtName, bundle.Encode(),
              std::string(kConfigFolder));
 }
@@ -162,20 +166,23 @@ void AddAssetBundles(const Content& content, ListedFiles& listed) {
     const auto type = dependedOn.contains(file->path)          ? AssetBundleExportType::Standalone
                       : file->Kind() == SceneAsset::kExtension ? AssetBundleExportType::RootAsset
                                                                : AssetBundleExportType::Root;
-    AssetBundleData& record = table.emplace_back(AssetBundleData{
-        file->path, BundleNameOf(file->path), ToLower(ContentPath::FileName(file->path)), Sha1Hex(bundle), type});
+    AssetBundleData& record = table.emplace_back(AssetBundleData{file->path, BundleNameOf(file->path),
+                                                                 ToLower(ContentPath::FileName(file->path)),
+                                                                 Sha1Hex(bundle), type});
     for (const std::string& path : file->references) {
       if (!path.starts_with(BuiltIn::kFolder)) record.dependencies.push_back(BundleNameOf(path));
     }
     listed.Add(folder + record.fullName, std::move(bundle), file->path);
   }
-  listed.Add(folder + AssetBundlePathResolver::DependFileName, WriteDependencyFile(table), "the dependency file");
+  listed.Add(folder + AssetBundlePathResolver::DependFileName, WriteDependencyFile(table),
+             "the dependency file");
 }
 
 std::string MakeBuiltInBundle(const Content& content, const std::string& list, const std::string& header) {
   CheckFirstScene(content);
   std::vector<BundleEntry> entries = SelfContained(content, content.FilesIn(BuiltIn::kFolder));
-  for (const auto& [name, text] : {std::pair(VersionFile::kListFile, list), {VersionFile::kHeaderFile, header}}) {
+  for (const auto& [name, text] :
+       {std::pair(VersionFile::kListFile, list), {VersionFile::kHeaderFile, header}}) {
     const std::string path = std::string(BuiltIn::kFolder) + name;
     if (!content.FilesIn(path).empty()) throw ContentError(path, "the version list takes this name");
     entries.push_back({path, TextAsset::kExtension, text});

@@ -29,8 +29,9 @@ void CheckPlace(const ContentFile& file) {
   const bool isAtTop = file.path.find('/') == std::string::npos;
   if (!isAtTop && !IsAsset(file) && !file.IsIn(kScriptFolder) && !file.IsIn(kConfigFolder) &&
       !file.IsIn(kProtocolFolder)) {
-    throw ContentError(file.path, fmt::format("content lies in {}, {}, {}, {} or {}", kAssetFolder,
-                                              BuiltIn::kFolder, kScriptFolder, kConfigFolder, kProtocolFolder));
+    throw ContentError(file.path,
+                       fmt::format("content lies in {}, {}, {}, {} or {}", kAssetFolder, BuiltIn::kFolder,
+                                   kScriptFolder, kConfigFolder, kProtocolFolder));
   }
 }
 

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     RegisterAllComponents();
     const platform::Engine engine;
     const pack::Summary summary = pack::Pack(options.content, options.out, options.version);
-    fmt::print("Packed version {} into {}: {} files, {} bytes\n", options.version.ToString(), options.out.string(),
-               summary.files, summary.bytes);
+    fmt::print("Packed version {} into {}: {} files, {} bytes\n", options.version.ToString(),
+               options.out.string(), summary.files, summary.bytes);
     return static_cast<int>(ExitStatus::Success);
   } catch (const std::exception& error) {
     fmt::print(stderr, "velquorin-pack: {}\n", error.what());

@@ -29,7 +29,8 @@ VersionFile MakeList(const ListedFiles& listed, const Version& version) {
 }
 
 /// Everything is written beside its place first, so that a full disk leaves an earlier package whole too.
-void Install(const fs::path& out, const std::map<std::string, std::string>& files, const std::string& builtIn) {
+void Install(const fs::path& out, const std::map<std::string, std::string>& files,
+             const std::string& builtIn) {
   const fs::path assets = out / Paths::kStreamingAssetsFolder;
   if (fs::exists(assets) && !fs::is_empty(assets) && !fs::exists(assets / VersionFile::kListFile)) {
     throw std::runtime_error(fmt::format("{} is not part of a package and is left alone", assets.string()));
@@ -61,8 +62,8 @@ Summary Pack(const fs::path& contentFolder, const fs::path& out, const Version& 
                         VersionFileManager::GetFileTotalSize(list.filelist())};
   const std::string listText = list.All_Save_Str();
   // The package is a folder, so its digest is that of its list.
-  const std::string headerText =
-      fmt::format("{}|{}|{}\n", ToUpper(Md5Hex(listText)), SaturateToInt32(summary.bytes), version.ToString());
+  const std::string headerText = fmt::format("{}|{}|{}\n", ToUpper(Md5Hex(listText)),
+                                             SaturateToInt32(summary.bytes), version.ToString());
 
   std::map<std::string, std::string> files = listed.All();
   files[VersionFile::kListFile] = listText;

@@ -41,7 +41,8 @@ class Sources final : public pb::compiler::SourceTree, public pb::compiler::Mult
   std::optional<ContentError> fault;
 };
 
-void AddWithImports(const pb::FileDescriptor& file, std::set<std::string>& added, pb::FileDescriptorSet& set) {
+void AddWithImports(const pb::FileDescriptor& file, std::set<std::string>& added,
+                    pb::FileDescriptorSet& set) {
   if (!added.insert(file.name()).second) return;
   for (int i = 0; i < file.dependency_count(); ++i) AddWithImports(*file.dependency(i), added, set);
   file.CopyTo(set.add_file());

@@ -18,7 +18,9 @@ struct Place {
   }
   Place Member(const char* key) const { return Of(table.Get(key), fmt::format("{}.{}", path, key)); }
   /// Counts from 0.
-  Place Entry(int32_t index) const { return Of(table.Get(index + 1), fmt::format("{}[{}]", path, index + 1)); }
+  Place Entry(int32_t index) const {
+    return Of(table.Get(index + 1), fmt::format("{}[{}]", path, index + 1));
+  }
 
   LuaTable table;
   std::string path;

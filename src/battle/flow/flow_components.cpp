@@ -8,6 +8,6 @@
 #include "battle/flow/shake_grass_anim.h"
 
 void RegisterFlowComponents() {
-  platform::RegisterComponents<BattleManager, ParseDataInfo, CoinExpCreater, Coin, ShakeGrassAnim, HideAndJump,
-                               DropFanWei, DropItem>();
+  platform::RegisterComponents<BattleManager, ParseDataInfo, CoinExpCreater, Coin, ShakeGrassAnim,
+                               HideAndJump, DropFanWei, DropItem>();
 }

@@ -39,8 +39,8 @@ void Panel::ScrollTo(Vec3 localPosition) {
 }
 
 Rect Panel::LocalRect() const {
-  const Vec2 size = Clips() ? clipSize_
-                            : Vec2(Screen::Width(), Screen::Height()) * Root::PixelSizeAdjustmentAt(GetNode());
+  const Vec2 size =
+      Clips() ? clipSize_ : Vec2(Screen::Width(), Screen::Height()) * Root::PixelSizeAdjustmentAt(GetNode());
   const Vec2 corner = clipCenter_ + clipOffset_ - size * 0.5f;
   return {corner.x, corner.y, size.x, size.y};
 }
@@ -101,7 +101,8 @@ int32_t Panel::ArrangeDrawCalls(int32_t runningQueue) {
   GroupWidgets();
   firstQueue_ = queueMode == QueueMode::Automatic ? runningQueue : renderQueue;
   if (drawCallCount_ == 0) return runningQueue;
-  return std::max(runningQueue, SaturateToInt32(int64_t{QueueOfDrawCall(drawCallCount_ - 1)} + kQueueSpacing));
+  return std::max(runningQueue,
+                  SaturateToInt32(int64_t{QueueOfDrawCall(drawCallCount_ - 1)} + kQueueSpacing));
 }
 
 void Panel::GroupWidgets() {

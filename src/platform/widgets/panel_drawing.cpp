@@ -45,7 +45,8 @@ class Clipper {
     kept_.clear();
     for (size_t i = 0; i < polygon_.size(); ++i) {
       const Vertex &a = polygon_[i], &b = polygon_[(i + 1) % polygon_.size()];
-      const float insideA = glm::dot(edge, Vec4(a.position, 1)), insideB = glm::dot(edge, Vec4(b.position, 1));
+      const float insideA = glm::dot(edge, Vec4(a.position, 1)),
+                  insideB = glm::dot(edge, Vec4(b.position, 1));
       if (insideA >= 0) kept_.push_back(a);
       if ((insideA >= 0) == (insideB >= 0)) continue;
       const float t = insideA / (insideA - insideB);

@@ -28,7 +28,8 @@ namespace platform {
 void RegisterWidgetComponents() {
   RegisterComponents<Root, Panel, Widget, Sprite, Picture, Label, EventCamera, EventListener>();
   RegisterComponents<Button, Toggle, Slider, ScrollBar, TextInput, PopupList, DragDropItem, DropContainer>();
-  RegisterComponents<Grid, Table, ScrollView, ScrollGrip, CenterOnChild, WrapContent, Carousel, CarouselItem>();
+  RegisterComponents<Grid, Table, ScrollView, ScrollGrip, CenterOnChild, WrapContent, Carousel,
+                     CarouselItem>();
   RegisterComponents<PositionTween, RotationTween, ScaleTween, AlphaTween, ColorTween>();
   RegisterComponents<NodeSpring, PanelSpring>();
   RegisterAssetKind<Atlas>(".atlas");

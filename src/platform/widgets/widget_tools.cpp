@@ -63,7 +63,8 @@ Handle<Node> AddChildNotInstantiate(Handle<Node> parent, Handle<Node> node) {
 Mat4 SpaceChange(const Node& from, const Node& to) {
   if (!from.IsWithin(to)) return to.WorldToLocal() * from.LocalToWorld();
   Mat4 change(1);
-  for (const Node* node = &from; node != &to; node = node->Parent().Get()) change = LocalMatrix(*node) * change;
+  for (const Node* node = &from; node != &to; node = node->Parent().Get())
+    change = LocalMatrix(*node) * change;
   return change;
 }
 

@@ -33,7 +33,8 @@ void StartRotation(Node& obj, bool flag) {
 
 float GetModelHeight(Node& obj) {
   for (const auto& renderer : obj.GetAllInChildren<platform::MeshRenderer>(platform::Inactive::Include)) {
-    if (renderer->rootBone && renderer->rootBone->Name() == "Bip001 Pelvis") return renderer->WorldBounds().Size().y;
+    if (renderer->rootBone && renderer->rootBone->Name() == "Bip001 Pelvis")
+      return renderer->WorldBounds().Size().y;
   }
   return 0;
 }

@@ -31,11 +31,13 @@ void AddTweenPosition(Node& go, Vec3 from, Vec3 to, float time, LuaFunction func
   CallAtFinish(Begin<PositionTween>(go, from, to, time), std::move(func), std::move(param));
 }
 
-void AddTweenAlpha(Node& go, float from, float to, float time, float delay, LuaFunction func, LuaValue param) {
+void AddTweenAlpha(Node& go, float from, float to, float time, float delay, LuaFunction func,
+                   LuaValue param) {
   CallAtFinish(Begin<AlphaTween>(go, from, to, time, delay), std::move(func), std::move(param));
 }
 
-void AddTweenAlpha(Node& go, float from, float to, float time, LuaFunction func, LuaValue param, int32_t style) {
+void AddTweenAlpha(Node& go, float from, float to, float time, LuaFunction func, LuaValue param,
+                   int32_t style) {
   CallAtFinish(Begin<AlphaTween>(go, from, to, time, 0, PlayStyle{style}), std::move(func), std::move(param));
 }
 

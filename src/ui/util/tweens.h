@@ -10,7 +10,8 @@ namespace Corvane::Util {
 void AddTweenPosition(Node& go, Vec3 from, Vec3 to, float time, LuaFunction func, LuaValue param);
 void AddTweenAlpha(Node& go, float from, float to, float time, float delay, LuaFunction func, LuaValue param);
 /// Style 0 plays once, 1 loops, 2 goes back and forth.
-void AddTweenAlpha(Node& go, float from, float to, float time, LuaFunction func, LuaValue param, int32_t style);
+void AddTweenAlpha(Node& go, float from, float to, float time, LuaFunction func, LuaValue param,
+                   int32_t style);
 /// Adds another tween at every call.
 void AddTweenScale(Node& go, Vec3 from, Vec3 to, float time, LuaFunction func, LuaValue param);
 /// `func` gets the node.

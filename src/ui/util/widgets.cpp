@@ -48,7 +48,8 @@ void SetUIPanelAlpha(Node& obj, float alpha) {
 }
 
 void SetPanelDepthOnParent(Node& obj, Node& newPanel) {
-  if (const auto below = obj.GetInParents<Panel>()) newPanel.Get<Panel>()->SetDepth(platform::WrapAdd(below->Depth(), 1));
+  if (const auto below = obj.GetInParents<Panel>())
+    newPanel.Get<Panel>()->SetDepth(platform::WrapAdd(below->Depth(), 1));
 }
 
 void SetWidgetPivot(Node& obj, int32_t pivot) {

@@ -4,7 +4,9 @@
 
 void FindPathManager::TypeClass::DeclareFields(Fields& fields) { fields("typeStyle", typeStyle)("id", id); }
 
-void FindPathManager::DeclareFields(Fields& fields) { fields("typeid", typeId)("typeClassList", typeClassList); }
+void FindPathManager::DeclareFields(Fields& fields) {
+  fields("typeid", typeId)("typeClassList", typeClassList);
+}
 
 void UIProperty::DeclareFields(Fields& fields) { fields("InstanceID", InstanceID); }
 

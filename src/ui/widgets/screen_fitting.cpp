@@ -27,16 +27,11 @@ float ScaleFor(ScaleType type, float sourceWidth, float sourceHeight) {
   const Vec2 screen = ScreenSize();
   const float c = (sourceWidth * screen.y) / (sourceHeight * screen.x);
   switch (type) {
-    case ScaleType::Both:
-      return c;
-    case ScaleType::Small:
-      return std::max(c, 1.f);
-    case ScaleType::Big:
-      return std::min(c, 1.f);
-    case ScaleType::Custom:
-      return std::clamp(c, MIN_ROTE, MAX_ROTE);
-    case ScaleType::Confine1fBig:
-      return c > 1 ? 2 - c : 1;
+    case ScaleType::Both: return c;
+    case ScaleType::Small: return std::max(c, 1.f);
+    case ScaleType::Big: return std::min(c, 1.f);
+    case ScaleType::Custom: return std::clamp(c, MIN_ROTE, MAX_ROTE);
+    case ScaleType::Confine1fBig: return c > 1 ? 2 - c : 1;
   }
   return 1;
 }
@@ -91,7 +86,8 @@ void SpriteFull::DeclareFields(Fields& fields) { fields("distance", distance)("c
 
 void SpriteFull::OnStarted() {
   constexpr int kBackdropQueue = 2980;
-  if (const auto sprite = GetNode().Get<SpriteRenderer>()) sprite->OwnMaterial()->SetRenderQueue(kBackdropQueue);
+  if (const auto sprite = GetNode().Get<SpriteRenderer>())
+    sprite->OwnMaterial()->SetRenderQueue(kBackdropQueue);
   if (!camera) camera = platform::Camera::Main();
 }
 

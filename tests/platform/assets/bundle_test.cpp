@@ -70,7 +70,8 @@ TEST_F(Bundles, FindsAssetsByAnyOfTheirNamesAndByType) {
   ASSERT_TRUE(paint);
   EXPECT_EQ(paint->Name(), "Red");
   EXPECT_EQ(paint->shade, 3);
-  for (const char* name : {"RED", "red.txt", "Paints/Red.txt"}) EXPECT_EQ(bundle->Load<TextAsset>(name), paint->recipe);
+  for (const char* name : {"RED", "red.txt", "Paints/Red.txt"})
+    EXPECT_EQ(bundle->Load<TextAsset>(name), paint->recipe);
   EXPECT_FALSE(bundle->Load("hidden.txt"));
   EXPECT_FALSE(bundle->Load<Template>("red"));
 }

@@ -1,3 +1,9 @@
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <thread>
+
 #include "platform/core/files.h"
 #include "platform/device/paths.h"
 #include "platform/net/web_request.h"
@@ -7,6 +13,32 @@
 
 namespace platform {
 namespace {
+
+/// Writes a key and a certificate for 127.0.0.1 that the key signs itself, so that nobody vouches for it.
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pair(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> x509(X509_new(), X509_free);
+  ASSERT_TRUE(pair && x509);
+  X509_set_version(x509.get(), 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(x509.get()), 1);
+  X509_gmtime_adj(X509_getm_notBefore(x509.get()), -60);
+  X509_gmtime_adj(X509_getm_notAfter(x509.get()), 3600);
+  X509_set_pubkey(x509.get(), pair.get());
+  X509_NAME* name = X509_get_subject_name(x509.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
+  X509_set_issuer_name(x509.get(), name);
+  ASSERT_GT(X509_sign(x509.get(), pair.get(), EVP_sha256()), 0);
+
+  const auto write = [](const std::filesystem::path& path, const auto& print) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
+    ASSERT_TRUE(file && print(file.get()));
+  };
+  write(certificate, [&](BIO* file) { return PEM_write_bio_X509(file, x509.get()); });
+  write(key, [&](BIO* file) {
+    return PEM_write_bio_PrivateKey(file, pair.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+}
 
 class HttpTest : public EngineTest {
  protected:
@@ -62,6 +94,28 @@ TEST_F(HttpTest, AServerCannotLeadToAnotherScheme) {
     EXPECT_TRUE(request->IsNetworkError()) << url;
     EXPECT_EQ(request->Body(), "");
   }
+}
+
+TEST_F(HttpTest, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+  WriteSelfSignedCertificate(folder / "server.pem", folder / "server.key");
+  httplib::SSLServer secure((folder / "server.pem").c_str(), (folder / "server.key").c_str());
+  ASSERT_TRUE(secure.is_valid());
+  bool answered = false;
+  secure.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+    answered = true;
+    response.set_content("secret", "text/plain");
+  });
+  const int port = secure.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { secure.listen_after_bind(); });
+  while (!secure.is_running()) std::this_thread::yield();
+
+  const auto request = Finished(WebRequest::GetRemote("https://127.0.0.1:" + std::to_string(port) + "/"));
+  secure.stop();
+  serving.join();
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_THAT(request->Error(), testing::HasSubstr("certificate"));
+  EXPECT_EQ(request->Body(), "");
+  EXPECT_FALSE(answered);
 }
 
 TEST_F(HttpTest, DroppingOrAbortingARequestHangsUp) {

@@ -57,6 +57,37 @@ TEST_F(Lifecycle, StepsRunInFrameOrder) {
   EXPECT_THAT(ComponentType::Of<Witness>().hasStep, ElementsAre(false, true, true));
 }
 
+/// Notes the delta that each of its fixed and frame steps sees.
+struct Pendulum : Component {
+  void OnFixedStep() override { fixed.push_back(Clock::Delta()); }
+  void OnFrameStep() override { frame.push_back(Clock::Delta()); }
+  std::vector<float> fixed, frame;
+};
+
+TEST_F(Lifecycle, FixedStepsKeepPaceWithScaledTimeAndALongFrameCountsAsAThird) {
+  Pendulum& pendulum = Node::Create("pendulum").Add<Pendulum>();
+  const auto stepsAfter = [&](float seconds) {
+    pendulum.fixed.clear();
+    engine.RunFrame(seconds);
+    return pendulum.fixed;
+  };
+  const std::vector<float> fiveSteps(5, Clock::kFixedStep);
+  Clock::SetScale(2);
+  EXPECT_EQ(stepsAfter(0.05f), fiveSteps);
+  EXPECT_EQ(Clock::UnscaledDelta(), 0.05f);
+  Clock::SetScale(0);
+  EXPECT_THAT(stepsAfter(1), IsEmpty());
+  Clock::SetScale(1);
+  EXPECT_EQ(stepsAfter(10).size(), 16u) << "0.1 + 1/3 seconds hold 21 steps";
+  EXPECT_EQ(stepsAfter(0.01f).size(), 1u);
+  EXPECT_EQ(stepsAfter(0.01f).size(), 0u);
+
+  EXPECT_THAT(pendulum.frame, ElementsAre(0.1f, 0, 1.f / 3, 0.01f, 0.01f));
+  EXPECT_NEAR(Clock::Time(), 0.1 + 1. / 3 + 0.02, 1e-6);
+  EXPECT_NEAR(Clock::RealTime(), 11.07, 1e-6);
+  EXPECT_EQ(Clock::Frame(), 5);
+}
+
 TEST_F(Lifecycle, CreationWaitsForActivationButNotForEnabling) {
   Node& top = Node::Create("top");
   top.SetActive(false);

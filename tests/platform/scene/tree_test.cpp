@@ -4,6 +4,8 @@
 namespace platform {
 namespace {
 
+using testing::ElementsAre;
+
 NAMED_ENUM(Mood, Calm, Wild = 7);
 
 struct Leash {
@@ -20,6 +22,16 @@ struct Dog : Component {
   Handle<Dog> mate;
   std::vector<Leash> leashes;
   bool mateWasWild = false;
+};
+
+/// Takes the message "Bark" and notes who heard what.
+struct Ear : Component {
+  bool OnMessage(const Message& message) override {
+    if (message.name != "Bark") return false;
+    heard->push_back(Name() + " " + std::get<std::string>(message.argument));
+    return true;
+  }
+  std::vector<std::string>* heard = nullptr;
 };
 
 struct Trees : EngineTest {
@@ -75,6 +87,35 @@ TEST_F(Trees, AFaultNamesItsPlaceAndLeavesNothing) {
     EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
     EXPECT_TRUE(Scenes::Roots().empty());
   }
+}
+
+TEST_F(Trees, SearchesAndMessagesFindActiveNodesInCreationOrder) {
+  std::vector<std::string> heard;
+  Node &a = Node::Create("a"), &b = Node::Create("b");
+  Node &first = Node::Create("twin", a), &second = Node::Create("twin", b),
+       &hidden = Node::Create("hidden", b);
+  for (Node* node : {&a, &b, &first, &second, &hidden}) node->Add<Ear>().heard = &heard;
+  for (Node* node : {&b, &hidden, &a}) node->SetTag("Player");
+  hidden.SetActive(false);
+
+  EXPECT_EQ(Scenes::FindNode("twin"), Handle<Node>(first));
+  EXPECT_EQ(Scenes::FindNode("b/twin"), Handle<Node>(second));
+  EXPECT_EQ(Scenes::FindNode("/b/twin"), Handle<Node>(second));
+  for (const char* path : {"hidden", "b/hidden", "twin/b", "/twin", "b/twin/x"}) {
+    EXPECT_FALSE(Scenes::FindNode(path)) << path;
+  }
+  EXPECT_THAT(Scenes::FindAllWithTag("Player"), ElementsAre(Handle<Node>(a), Handle<Node>(b)));
+  a.SetActive(false);
+  EXPECT_EQ(Scenes::FindNode("twin"), Handle<Node>(second));
+  EXPECT_EQ(Scenes::FindWithTag("Player"), Handle<Node>(b));
+  a.SetActive(true);
+
+  EXPECT_TRUE(first.Send({"Bark", std::string("1")}));
+  EXPECT_FALSE(first.Send({"Mew", std::string("2")}));
+  EXPECT_FALSE(hidden.Send({"Bark", std::string("3")}));
+  b.Broadcast({"Bark", std::string("4")});
+  Scenes::Broadcast({"Bark", std::string("5")});
+  EXPECT_THAT(heard, ElementsAre("twin 1", "b 4", "twin 4", "a 5", "twin 5", "b 5", "twin 5"));
 }
 
 TEST_F(Trees, PosesComposeAndSurviveANewParent) {

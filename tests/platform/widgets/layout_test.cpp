@@ -139,13 +139,15 @@ TEST_F(WidgetLayouts, GridsAndTablesPlaceTheirActiveChildren) {
     std::vector<Vec2> cbd;
   } cases[] = {
       {R"("Grid", "maxPerLine": 2)", {{0, 0}, {100, 0}, {0, -100}}},
-      {R"("Grid", "flow": "Vertical", "order": "Alphabetic", "pivot": "Center")", {{0, 0}, {0, 100}, {0, -100}}},
+      {R"("Grid", "flow": "Vertical", "order": "Alphabetic", "pivot": "Center")",
+       {{0, 0}, {0, 100}, {0, -100}}},
       {R"("Table", "columns": 2, "padding": [1, 2])", {{21, -12}, {93, -32}, {1, -66}}},
   };
   for (const auto& [arranger, cbd] : cases) {
     Node& node = Show(R"({"components": [{"type": )" + arranger + "}], " + children);
     RunFrames();
-    EXPECT_EQ((std::vector{PlaceOf(node.Find("c")), PlaceOf(node.Find("b")), PlaceOf(node.Find("d"))}), cbd) << arranger;
+    EXPECT_EQ((std::vector{PlaceOf(node.Find("c")), PlaceOf(node.Find("b")), PlaceOf(node.Find("d"))}), cbd)
+        << arranger;
   }
 }
 
@@ -191,8 +193,10 @@ TEST_F(Labels, OverflowDecidesWhatGivesWay) {
                {"ClampContent", {60, 45}, {60, 40}},
                {"ShrinkContent", {60, 45}, {60, 30}}};
   for (const auto& [overflow, size, printed] : cases) {
-    Label& label = *Show(R"({"components": [{"type": "Label", "fontSize": 20, "size": [60, 45], "overflow": ")" +
-                         overflow + R"("}]})").Get<Label>();
+    Label& label =
+        *Show(R"({"components": [{"type": "Label", "fontSize": 20, "size": [60, 45], "overflow": ")" +
+              overflow + R"("}]})")
+             .Get<Label>();
     label.SetText("一二三四五六七八");
     EXPECT_EQ(label.Size(), size) << overflow;
     EXPECT_EQ(label.PrintedSize(), printed) << overflow;
@@ -206,7 +210,8 @@ class Shouter : public TextRewriter {
 };
 
 TEST_F(Labels, FindLinksAndPassTextsThroughTheirAddOn) {
-  Node& node = Show(R"({"components": [{"type": "Label", "fontSize": 20, "pivot": "TopLeft"}, {"type": "BoxCollider"}]})");
+  Node& node = Show(
+      R"({"components": [{"type": "Label", "fontSize": 20, "pivot": "TopLeft"}, {"type": "BoxCollider"}]})");
   node.Add<Shouter>();
   Label& label = *node.Get<Label>();
   label.SetText("看\n这[url=item:7]宝剑[/url]");
@@ -220,8 +225,9 @@ TEST_F(Labels, FindLinksAndPassTextsThroughTheirAddOn) {
 
 TEST_F(WidgetTweens, StylesDelaysAndCurvesShapeTheRun) {
   const std::pair<std::string, float> afterOneAndAQuarterSeconds[] = {
-      {R"("style": "Once")", 100}, {R"("style": "Loop")", 25}, {R"("style": "PingPong")", 75},
-      {R"("delay": 0.75)", 50},    {R"("duration": 0)", 100},  {R"("duration": 2.5, "curve": [[0, 0], [1, 3]])", 150}};
+      {R"("style": "Once")", 100},    {R"("style": "Loop")", 25},
+      {R"("style": "PingPong")", 75}, {R"("delay": 0.75)", 50},
+      {R"("duration": 0)", 100},      {R"("duration": 2.5, "curve": [[0, 0], [1, 3]])", 150}};
   for (const auto& [setting, x] : afterOneAndAQuarterSeconds) {
     Node& node = Show(R"({"components": [{"type": "PositionTween", "to": [100, 0, 0], )" + setting + "}]}");
     RunFrames(75);

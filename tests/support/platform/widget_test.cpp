@@ -15,8 +15,11 @@ constexpr int kGestureFrames = 5;
 std::shared_ptr<Atlas> MakeAtlas() {
   constexpr int kSide = 16, kBorder = 4;
   constexpr Pixel kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255};
-  const std::pair<const char*, Pixel> fills[] = {
-      {"white", kWhite}, {"red", kRed}, {"green", {0, 255, 0, 255}}, {"blue", {0, 0, 255, 255}}, {"frame", kRed}};
+  const std::pair<const char*, Pixel> fills[] = {{"white", kWhite},
+                                                 {"red", kRed},
+                                                 {"green", {0, 255, 0, 255}},
+                                                 {"blue", {0, 0, 255, 255}},
+                                                 {"frame", kRed}};
 
   auto atlas = std::make_shared<Atlas>();
   Image image(kSide * std::ssize(fills), kSide);

@@ -42,7 +42,9 @@ class WidgetTest : public EngineTest {
   platform::Node& Show(std::string_view json);
 
   void Tap(platform::Handle<platform::Node> node) { finger.Tap(ScreenPointOf(node)); }
-  void Drag(platform::Handle<platform::Node> node, platform::Vec2 offset) { finger.Drag(ScreenPointOf(node), offset); }
+  void Drag(platform::Handle<platform::Node> node, platform::Vec2 offset) {
+    finger.Drag(ScreenPointOf(node), offset);
+  }
   /// The screen point of a position under the root.
   platform::Vec2 At(float x, float y) const;
 

@@ -31,11 +31,11 @@ class CoinExpCreater final : public Component {
 
   void DeclareFields(Fields& fields) override;
 
-  Handle<Node> coin_obj;                             ///< The coin template.
-  RandomIntModel ran_coin_count_model{5, 10};        ///< Per death; the maximum is left out.
+  Handle<Node> coin_obj;                              ///< The coin template.
+  RandomIntModel ran_coin_count_model{5, 10};         ///< Per death; the maximum is left out.
   RandomFloatModel ran_coin_speed_model{0.8f, 1.2f};  ///< Of the drop animation.
-  RandomFloatModel ran_coin_delay_model{0, 0.3f};    ///< Seconds between a coin's release and its flight.
-  float time = 0.2f;                                 ///< Seconds of flight.
+  RandomFloatModel ran_coin_delay_model{0, 0.3f};     ///< Seconds between a coin's release and its flight.
+  float time = 0.2f;                                  ///< Seconds of flight.
 
  private:
   void InitCoinFlyTarget();

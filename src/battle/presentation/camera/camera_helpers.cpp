@@ -28,7 +28,9 @@ void CameraTransTool::OnStarted() {
   GetNode().SetLocalPosition(kOffsets.at(Corvane::Util::GetIndexDeviceRote() - 1));
 }
 
-void AutoCamera::DeclareFields(Fields& fields) { fields("sourceWidth", sourceWidth)("sourceHeight", sourceHeight); }
+void AutoCamera::DeclareFields(Fields& fields) {
+  fields("sourceWidth", sourceWidth)("sourceHeight", sourceHeight);
+}
 
 void AutoCamera::OnStarted() {
   const auto camera = GetNode().Get<platform::Camera>();

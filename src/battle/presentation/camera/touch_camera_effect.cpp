@@ -33,7 +33,9 @@ void TouchCameraEffect::OnStarted() {
   TiltLimit = {std::max(TiltSubLimit.x, rtsCamera->MinTilt), std::min(TiltSubLimit.y, rtsCamera->MaxTilt)};
 }
 
-Handle<platform::Camera> TouchCameraEffect::GetMainCamera() const { return GetNode().Get<platform::Camera>(); }
+Handle<platform::Camera> TouchCameraEffect::GetMainCamera() const {
+  return GetNode().Get<platform::Camera>();
+}
 
 void TouchCameraEffect::OnFrameStep() {
   if (!rtsCamera) return;

@@ -19,7 +19,8 @@ void SetPointerParts(const Node& node, bool enabled) {
 }
 
 void Rearrange(Handle<Node> parent) {
-  if (const Handle<Arranger> arranger = parent ? parent->Get<Arranger>() : nullptr) arranger->RepositionLater();
+  if (const Handle<Arranger> arranger = parent ? parent->Get<Arranger>() : nullptr)
+    arranger->RepositionLater();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ void MakeCalls(const AuthoredCalls& calls, Node& sender, const Message::Argument
     for (const Handle<Component>& component : target->GetAll<Component>()) {
       if (component && component->OnMessage({call.method, argument})) taken = true;
     }
-    if (!taken && target) Log::WarningOnce("\"" + target->Path() + "\" has no method \"" + call.method + "\"");
+    if (!taken && target)
+      Log::WarningOnce("\"" + target->Path() + "\" has no method \"" + call.method + "\"");
   }
 }
 

@@ -92,7 +92,9 @@ void Carousel::OnFrameStep() {
   SetValue(isTurning_ ? Lerp(turnFrom_, turnTo_, turnTime_ / duration) : turnTo_);
 }
 
-float Carousel::WayTo(const CarouselItem& item) const { return 0.5f - Repeat(value_ + item.centerOffset_, 1); }
+float Carousel::WayTo(const CarouselItem& item) const {
+  return 0.5f - Repeat(value_ + item.centerOffset_, 1);
+}
 
 CarouselPlacement Carousel::PlacementAt(float place) const {
   const float fromCenter = std::abs(place - 0.5f);
@@ -108,7 +110,8 @@ void Carousel::Place(CarouselItem& item, const CarouselPlacement& placement) con
   node.SetLocalEulerAngles({0, 0, placement.rotation});
   node.SetLocalScale({placement.scale, placement.scale, 1});
 
-  const int32_t added = RoundToInt(Clamp01(placement.depth) * static_cast<float>(items.size())) * kDepthsPerItem;
+  const int32_t added =
+      RoundToInt(Clamp01(placement.depth) * static_cast<float>(items.size())) * kDepthsPerItem;
   const int32_t change = added - std::exchange(item.addedDepth_, added);
   if (change == 0) return;
   for (const Handle<Widget>& widget : node.GetAllInChildren<Widget>(Inactive::Include)) {

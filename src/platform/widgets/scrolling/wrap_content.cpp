@@ -16,7 +16,9 @@ void WrapContent::ResetChildPositions() {
 
 void WrapContent::Wrap() {
   if (!view_ || !IsLive() || itemSize <= 0) return;
-  const auto placeOf = [step = Step()](Vec3 position) { return glm::dot(position, step) / glm::dot(step, step); };
+  const auto placeOf = [step = Step()](Vec3 position) {
+    return glm::dot(position, step) / glm::dot(step, step);
+  };
   const double center = placeOf(GetNode().InverseTransformPoint(view_->GetPanel().WorldCenter()));
   const double count = GetNode().ChildCount();
   for (int i = 0; IsLive() && i < GetNode().ChildCount(); ++i) {
@@ -24,7 +26,8 @@ void WrapContent::Wrap() {
     const double place = std::round(placeOf(item.LocalPosition()));
     double laps = std::round((center - place) / count);
     if (minIndex != maxIndex) {
-      const double first = std::ceil((minIndex - place) / count), last = std::floor((maxIndex - place) / count);
+      const double first = std::ceil((minIndex - place) / count),
+                   last = std::floor((maxIndex - place) / count);
       laps = first <= last ? Clamp(laps, first, last) : 0;
     }
     if (laps != 0) Put(item, ToInt32(place + laps * count));
