@@ -5,6 +5,7 @@
 #include "bridge/script/lua_manager.h"
 #include "foundation/hub/app_facade.h"
 #include "platform/assets/built_in.h"
+#include "platform/assets/bundle_file.h"
 #include "platform/assets/scene_load.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
@@ -256,6 +257,29 @@ TEST_F(StartUp, AFailedExtractionStopsStartUpAndAnUnreadableListRepeatsIt) {
   Files::Replace(folder / "data/velquorin/files.txt", "1.0.0\nhalf a li");
   Launch();
   EXPECT_THAT(Watch(), HasSubstr("EXTRACT_END"));
+}
+
+TEST_F(StartUp, APackageFileListedOutsideTheDataFolderIsNotExtracted) {
+  const std::string listEntry = std::string(BuiltIn::kFolder) + VersionFile::kListFile;
+  std::vector<BundleEntry> entries = BundleFile::Decode(FileAt("package/built_in.ab")).value();
+  for (BundleEntry& entry : entries) {
+    if (entry.path == listEntry) entry.bytes += fmt::format("../escaped.txt|{}|1\n", ToUpper(Md5Hex("x")));
+  }
+  Files::Replace(folder / "package/built_in.ab", BundleFile::Encode(entries));
+  Files::Replace(folder / "package/escaped.txt", "x");
+
+  Launch();
+  // One that reads where it is told, so that only the data folder's check stands in the way.
+  const JavaRef loader = JavaObject::Make("com.kovri.assetloadsdk.AssetLoad");
+  loader->Define("loadFile", 1, [this](const JavaArguments& path) {
+    return JavaValue(FileAt("package/assets/" + path[0].AsText()));
+  });
+  Java::RegisterClass(loader);
+  EXPECT_EQ(Edition(), "none");
+  EXPECT_THAT(
+      std::string(Application::Failure()),
+      HasSubstr("../escaped.txt cannot be extracted: the path \"../escaped.txt\" leaves the data folder"));
+  EXPECT_FALSE(fs::exists(folder / "data/escaped.txt"));
 }
 
 TEST_F(StartUp, AStartUpViewWithoutItsWidgetsStopsStartUp) {
