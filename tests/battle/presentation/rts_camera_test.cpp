@@ -300,14 +300,15 @@ TEST_F(BattleCamera, APressMakesItFollowTheNode) {
 
 TEST_F(BattleCamera, AWatchedNodeIsRedOutsideTheViewAndBehindTheCamera) {
   Start();
-  Node& watched =
-      Build(R"({"components": [{"type": "MeshRenderer", "mesh": "cube"}, {"type": "CameraViewCheck"}]})");
+  Node& watched = Build(R"({"components": [{"type": "MeshRenderer", "mesh": "cube"},
+                               {"type": "CameraViewCheck", "gameObjectView": false}]})");
   const std::pair<Vec3, bool> cases[] = {
       {{0, 0, 0}, true}, {{9, 0, 0}, false}, {node->Position() * 3.f, false}};
   for (const auto& [position, isSeen] : cases) {
     watched.SetPosition(position);
     RunFrames();
     EXPECT_EQ(watched.Get<CameraViewCheck>()->isCanLook, isSeen);
+    EXPECT_EQ(watched.Get<CameraViewCheck>()->gameObjectView, isSeen);
     EXPECT_EQ(watched.Get<platform::Renderer>()->SharedMaterial()->MainColor().g, isSeen ? 1 : 0);
   }
 }

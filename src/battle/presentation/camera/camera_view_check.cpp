@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/fields.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr Color kSeen, kUnseen{1, 0, 0, 1};
 bool IsWellInside(float viewport) { return viewport > 0.1f && viewport < 0.9f; }
 
 }  // namespace
+
+void CameraViewCheck::DeclareFields(Fields& fields) {
+  fields("isPause", isPause)("gameObjectView", gameObjectView)("isCanLook", isCanLook);
+}
 
 void CameraViewCheck::OnStarted() {
   camera = Corvane::Util::GetMainPlayerCamera();
@@ -30,7 +35,7 @@ void CameraViewCheck::OnStarted() {
 
 void CameraViewCheck::OnFrameStep() {
   if (isPause || !camera) return;
-  isCanLook = IsInView();
+  isCanLook = gameObjectView = IsInView();
   if (renders) renders->OwnMaterial()->SetMainColor(isCanLook ? kSeen : kUnseen);
 }
 

@@ -11,10 +11,14 @@ class Renderer;
 /// a renderer or a box collider to measure, and that camera, when it starts.
 class CameraViewCheck final : public Component {
  public:
+  void DeclareFields(Fields& fields) override;
   void OnStarted() override;
   void OnFrameStep() override;
 
+  /// Set when it starts: true while it lacks something to measure or to measure with.
   bool isPause = true;
+  /// Both follow the tint; they keep their authored values while the check is paused.
+  bool gameObjectView = true;
   bool isCanLook = false;
 
  private:
