@@ -23,12 +23,13 @@ double ProcessStatus(std::string_view name) {
 }
 
 /// In MiB. A leak can hide in resident memory that start-up has freed, and fragmentation shows in nothing
-/// else, so both views are taken.
+/// else, so both views are taken. Only anonymous pages count as resident: the program's own files are paged
+/// out and in again as the rest of the machine needs the page cache, which is no growth of ours.
 struct Memory {
   static Memory Of(Playthrough& game) {
     const double scripts = game.Call("LiveBytes").AsNumber();
     const auto heap = mallinfo2();
-    return {ProcessStatus("VmRSS:"), (static_cast<double>(heap.uordblks + heap.hblkhd) + scripts) / kMiB};
+    return {ProcessStatus("RssAnon:"), (static_cast<double>(heap.uordblks + heap.hblkhd) + scripts) / kMiB};
   }
 
   double resident = 0;
@@ -40,7 +41,7 @@ void PrintMemory(std::string_view work, Memory warm, Memory end) {
   PrintRow(fmt::format("{}: peak", work), fmt::format("{:.1f} MiB", peak), "", "80 MiB", peak <= 80);
   const double growth = std::max(end.resident - warm.resident, end.inUse - warm.inUse);
   PrintRow(fmt::format("{}: growth", work), fmt::format("{:.2f} MiB", growth),
-           fmt::format("{:.1f} MiB after warm-up", warm.resident), "1 MiB", growth < 1);
+           fmt::format("{:.1f} MiB anonymous after warm-up", warm.resident), "1 MiB", growth < 1);
 }
 
 /// Story and defence in turn. Each is left in mid-fight, for the home page and its idle battle.
