@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "benchmarks.h"
 #include "figures.h"
@@ -56,18 +57,32 @@ void VisitBattles(Playthrough& game, int count) {
   }
 }
 
+void PlayIdleMinute(Playthrough& game) {
+  const double coins = game.Call("Coins").AsNumber();
+  game.RunFrames(kMinute);
+  Require(game.Call("Coins").AsNumber() > coins, "a wave is beaten every minute");
+}
+
+/// The script collector starts its first cycle by itself only once the heap has grown to twice what is
+/// live, which idling takes about half an hour to reach; until then the heap is still finding its size.
+void AwaitFirstCollection(Playthrough& game) {
+  double heap = game.Call("HeapBytes").AsNumber();
+  for (int minute = 0; minute < 120; ++minute) {
+    PlayIdleMinute(game);
+    if (const double now = game.Call("HeapBytes").AsNumber(); now < std::exchange(heap, now)) return;
+  }
+  Require(false, "the script collector runs within two hours");
+}
+
 }  // namespace
 
 void MeasureIdleHour() {
   Playthrough game(SAMPLE_PACKAGE);
   game.ReachHomePage();
   game.RunFrames(5 * kMinute);
+  AwaitFirstCollection(game);
   const Memory warm = Memory::Of(game);
-  for (int minute = 0; minute < 60; ++minute) {
-    const double coins = game.Call("Coins").AsNumber();
-    game.RunFrames(kMinute);
-    Require(game.Call("Coins").AsNumber() > coins, "a wave is beaten every minute");
-  }
+  for (int minute = 0; minute < 60; ++minute) PlayIdleMinute(game);
   PrintMemory("an hour of idle battle", warm, Memory::Of(game));
   game.Finish();
 }
