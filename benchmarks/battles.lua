@@ -12,6 +12,9 @@ function Battles.LiveBytes()
   return collectgarbage("count") * 1024
 end
 
+-- Garbage and all, without a collection.
+function Battles.HeapBytes() return collectgarbage("count") * 1024 end
+
 function Battles.IsFighting() return Control.state == "FIGHT" end
 
 -- `mode` is "idle", "story" or "defence".

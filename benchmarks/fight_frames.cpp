@@ -1,13 +1,18 @@
 // Whole frames of the host during a story battle of the sample, with its page, pets and commander skills.
 
 #include <fmt/core.h>
+#include <lua.hpp>
 
 #include <cmath>
 
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/report/fight_report_builder.h"
+#include "battle/rules/unit/fight_unit.h"
+#include "battle/rules/unit/fight_unit_info.h"
 #include "benchmarks.h"
+#include "bridge/script/lua_manager.h"
 #include "figures.h"
+#include "platform/lua/state.h"
 #include "playthrough.h"
 #include "support/config/config_builder.h"
 #include "support/platform/allocations.h"
@@ -46,6 +51,7 @@ class LongFight {
   }
 
   void RunFrame() { game_->RunFrame(); }
+  lua_State* Scripts() const { return Common::luaManager->Lua()->Thread(); }
 
   void Finish() {
     const auto standing = [](GroupType side) {
@@ -78,35 +84,83 @@ struct Probe : Object {
   std::string name;
 };
 
-/// Whether the work casts or hits, which the report records, or spawns, which makes objects.
-bool IsEventful(const Work& work) {
-  const std::vector<FightEvent>& report = FightReportBuilder::Shared()->Pending();
-  const size_t events = report.size();
-  const uint64_t serial = Probe().Serial();
-  work();
-  return report.size() != events || Probe().Serial() != serial + 1;
-}
+/// What a frame with a cast, a hit or a spawn changes: the report records casts and hits, but not the
+/// ticks of lasting impacts, which change HP or shields; a spawn makes objects.
+struct Marks {
+  static Marks Now() {
+    Marks marks{.serial = Probe().Serial()};
+    const std::vector<FightEvent>& report = FightReportBuilder::Shared()->Pending();
+    // A full batch leaves the report, so its size alone can come back to what it was.
+    marks.events = {report.size(), report.empty() ? 0 : report.back().index};
+    for (const GroupType side : {GroupType::ATTACKER, GroupType::DEFENCER}) {
+      for (const auto& unit : BattleManager::Instance()->GetGroupFootmans(BehaviorType::HELP, side)) {
+        if (unit) marks.health.emplace_back(unit->unitInfo->AttrHp(), unit->unitInfo->ShieldValue());
+      }
+    }
+    return marks;
+  }
+
+  /// Whether `later` is the next moment with nothing in between; the probe of this moment counts.
+  bool IsQuietUntil(const Marks& later) const {
+    return later.serial == serial + 1 && later.events == events && later.health == health;
+  }
+
+  uint64_t serial = 0;
+  std::pair<size_t, int32_t> events;
+  std::vector<std::pair<int64_t, int64_t>> health;
+};
+
+/// Counts the allocations of the script heap, which operator new does not see, while it lives.
+class ScriptAllocations {
+ public:
+  explicit ScriptAllocations(lua_State* lua) : lua_(lua), inner_(lua_getallocf(lua, &innerData_)) {
+    lua_setallocf(lua, &Allocate, this);
+  }
+  ScriptAllocations(const ScriptAllocations&) = delete;
+  ScriptAllocations& operator=(const ScriptAllocations&) = delete;
+  ~ScriptAllocations() { lua_setallocf(lua_, inner_, innerData_); }
+
+  int64_t Count() const { return count_; }
+
+ private:
+  static void* Allocate(void* self, void* block, size_t oldSize, size_t size) {
+    auto& counter = *static_cast<ScriptAllocations*>(self);
+    counter.count_ += size > oldSize;
+    return counter.inner_(counter.innerData_, block, oldSize, size);
+  }
+
+  lua_State* const lua_;
+  void* innerData_ = nullptr;
+  const lua_Alloc inner_;
+  int64_t count_ = 0;
+};
 
 void MeasureQuietFrames() {
   LongFight fight(1);
   // Lists and pools find their sizes first.
   for (int frame = 0; frame < kMinute; ++frame) fight.RunFrame();
-  int quiet = 0, allocating = 0;
-  for (int frame = 0; frame < kMinute; ++frame) {
-    int64_t allocations = 0;
-    const auto countedFrame = [&] {
-      const int64_t before = AllocationCount().value();
+  int quiet = 0, native = 0, scripts = 0;
+  {
+    const ScriptAllocations scriptHeap(fight.Scripts());
+    for (int frame = 0; frame < kMinute; ++frame) {
+      const Marks before = Marks::Now();
+      const int64_t nativeBefore = AllocationCount().value(), scriptsBefore = scriptHeap.Count();
       fight.RunFrame();
-      allocations = AllocationCount().value() - before;
-    };
-    if (IsEventful(countedFrame)) continue;
-    ++quiet;
-    allocating += allocations > 0;
+      const int64_t nativeAllocations = AllocationCount().value() - nativeBefore;
+      const int64_t scriptAllocations = scriptHeap.Count() - scriptsBefore;
+      if (!before.IsQuietUntil(Marks::Now())) continue;
+      ++quiet;
+      native += nativeAllocations > 0;
+      scripts += scriptAllocations > 0;
+    }
   }
   fight.Finish();
   Require(quiet > 0 && quiet < kMinute, "some frames are quiet and some are not");
-  PrintRow("fight frames with no cast, hit or spawn", fmt::format("{} allocate", allocating),
-           fmt::format("{} such frames", quiet), "none", allocating == 0);
+  const std::string frames = fmt::format("{} such frames", quiet);
+  PrintRow("quiet fight frames: native heap", fmt::format("{} allocate", native), frames, "none",
+           native == 0);
+  PrintRow("quiet fight frames: script heap", fmt::format("{} allocate", scripts), frames, "none",
+           scripts == 0);
 }
 
 void PrintFrameTime(std::string_view work, double time, double bound) {

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "benchmarks.h"
 #include "figures.h"
@@ -23,12 +24,13 @@ double ProcessStatus(std::string_view name) {
 }
 
 /// In MiB. A leak can hide in resident memory that start-up has freed, and fragmentation shows in nothing
-/// else, so both views are taken.
+/// else, so both views are taken. Only anonymous pages count as resident: the program's own files are paged
+/// out and in again as the rest of the machine needs the page cache, which is no growth of ours.
 struct Memory {
   static Memory Of(Playthrough& game) {
     const double scripts = game.Call("LiveBytes").AsNumber();
     const auto heap = mallinfo2();
-    return {ProcessStatus("VmRSS:"), (static_cast<double>(heap.uordblks + heap.hblkhd) + scripts) / kMiB};
+    return {ProcessStatus("RssAnon:"), (static_cast<double>(heap.uordblks + heap.hblkhd) + scripts) / kMiB};
   }
 
   double resident = 0;
@@ -40,7 +42,7 @@ void PrintMemory(std::string_view work, Memory warm, Memory end) {
   PrintRow(fmt::format("{}: peak", work), fmt::format("{:.1f} MiB", peak), "", "80 MiB", peak <= 80);
   const double growth = std::max(end.resident - warm.resident, end.inUse - warm.inUse);
   PrintRow(fmt::format("{}: growth", work), fmt::format("{:.2f} MiB", growth),
-           fmt::format("{:.1f} MiB after warm-up", warm.resident), "1 MiB", growth < 1);
+           fmt::format("{:.1f} MiB anonymous after warm-up", warm.resident), "1 MiB", growth < 1);
 }
 
 /// Story and defence in turn. Each is left in mid-fight, for the home page and its idle battle.
@@ -55,18 +57,32 @@ void VisitBattles(Playthrough& game, int count) {
   }
 }
 
+void PlayIdleMinute(Playthrough& game) {
+  const double coins = game.Call("Coins").AsNumber();
+  game.RunFrames(kMinute);
+  Require(game.Call("Coins").AsNumber() > coins, "a wave is beaten every minute");
+}
+
+/// The script collector starts its first cycle by itself only once the heap has grown to twice what is
+/// live, which idling takes about half an hour to reach; until then the heap is still finding its size.
+void AwaitFirstCollection(Playthrough& game) {
+  double heap = game.Call("HeapBytes").AsNumber();
+  for (int minute = 0; minute < 120; ++minute) {
+    PlayIdleMinute(game);
+    if (const double now = game.Call("HeapBytes").AsNumber(); now < std::exchange(heap, now)) return;
+  }
+  Require(false, "the script collector runs within two hours");
+}
+
 }  // namespace
 
 void MeasureIdleHour() {
   Playthrough game(SAMPLE_PACKAGE);
   game.ReachHomePage();
   game.RunFrames(5 * kMinute);
+  AwaitFirstCollection(game);
   const Memory warm = Memory::Of(game);
-  for (int minute = 0; minute < 60; ++minute) {
-    const double coins = game.Call("Coins").AsNumber();
-    game.RunFrames(kMinute);
-    Require(game.Call("Coins").AsNumber() > coins, "a wave is beaten every minute");
-  }
+  for (int minute = 0; minute < 60; ++minute) PlayIdleMinute(game);
   PrintMemory("an hour of idle battle", warm, Memory::Of(game));
   game.Finish();
 }

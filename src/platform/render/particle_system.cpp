@@ -44,6 +44,14 @@ Ray PickStart(const ParticleSystem& system, RandomSource& random) {
   }
 }
 
+/// The footprints made ready when an effect starts, so that one that moves at 60 frames a second allocates
+/// nothing for the life of its particles. A longer trail grows as it needs.
+size_t TrailRoom(const Spread& lifetime) {
+  constexpr double kFramesPerSecond = 60, kMostFootprints = 1000;
+  const double footprints = std::ceil(Largest(lifetime) * kFramesPerSecond) + 2;
+  return static_cast<size_t>(footprints < kMostFootprints ? footprints : kMostFootprints);
+}
+
 float MeanScale(const Node& node) { return glm::dot(glm::abs(node.WorldScale()), kOne) / 3; }
 
 }  // namespace
@@ -120,7 +128,9 @@ void ParticleSystem::OnLateStep() {
   time_ += step;
   if (!worldSpace) return trail_.clear();
   trail_.push_back({time_, GetNode().Position()});
-  while (trail_.size() > 1 && trail_[1].time < time_ - Largest(lifetime)) trail_.pop_front();
+  size_t stale = 0;
+  while (stale + 1 < trail_.size() && trail_[stale + 1].time < time_ - Largest(lifetime)) ++stale;
+  trail_.erase(trail_.begin(), trail_.begin() + static_cast<std::ptrdiff_t>(stale));
 }
 
 void ParticleSystem::Restart() {
@@ -129,6 +139,7 @@ void ParticleSystem::Restart() {
   clearedAt_ = -1;
   stoppedAt_.reset();
   trail_.clear();
+  if (worldSpace) trail_.reserve(TrailRoom(lifetime));
   seed_ = PerRun<ParticleSeeds>().source.Next();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/render/renderer.h"
 
@@ -97,8 +97,9 @@ class ParticleSystem : public Renderer {
   double clearedAt_ = -1;
   std::optional<double> stoppedAt_;
   uint64_t seed_ = 0;
-  /// Where the node has been during the life of the oldest particle; kept in world space only.
-  std::deque<Footprint> trail_;
+  /// Where the node has been during the life of the oldest particle; kept in world space only. A vector,
+  /// whose room outlasts the footprints, so that a moving effect allocates nothing once it has grown.
+  std::vector<Footprint> trail_;
 };
 
 /// Plays the particle systems of its node and the nodes below as one effect.

@@ -17,6 +17,29 @@ Node* ParentOrNone(Handle<Node> parent) { return parent == Handle<Node>() ? null
 
 Scene& SceneUnder(const Node* parent) { return parent ? parent->GetScene() : Scenes::Active(); }
 
+/// One stack for all gatherings of components, nested ones too, so that moving, destroying and messaging
+/// nodes allocates nothing once it has grown.
+std::vector<Handle<Component>>& GatheredComponents() {
+  static auto& gathered = *new std::vector<Handle<Component>>;
+  return gathered;
+}
+
+/// Calls `call` with each component that `gather` adds to the stack, all gathered first so that the calls
+/// may change the tree.
+template <class Gather, class Call>
+void CallGathered(const Gather& gather, const Call& call) {
+  // This call's part of the stack, given back however the call ends.
+  struct Part {
+    ~Part() { gathered.resize(first); }
+    std::vector<Handle<Component>>& gathered = GatheredComponents();
+    const size_t first = gathered.size();
+  } stack;
+  gather(stack.gathered);
+  for (size_t i = stack.first, end = stack.gathered.size(); i < end; ++i) {
+    call(Handle<Component>(stack.gathered[i]));
+  }
+}
+
 }  // namespace
 
 Node::Node(std::string name, Scene& scene, Node* parent)
@@ -66,9 +89,10 @@ void Node::DestroyNow() {
   MarkDying();
   // Every component is disabled before the first is destroyed, and all handles hold until the last is.
   CatchUp();
-  for (const auto& component : GetAllInChildren<Component>(Inactive::Include)) {
-    if (component) component->TakeLastSteps();
-  }
+  CallGathered([this](auto& gathered) { GatherTree(Inactive::Include, gathered); },
+               [](const Handle<Component>& component) {
+                 if (component) component->TakeLastSteps();
+               });
   Dismantle();
   PerRun<Graveyard>().Bury(Detach());
 }
@@ -152,10 +176,11 @@ Handle<Component> Node::Get(const ComponentType& type) const {
 
 bool Node::Send(const Message& message) {
   bool taken = false;
-  for (const auto& component : GetAll<Component>()) {
-    if (!component || !activeInHierarchy_) continue;
-    RunGuarded(*component, [&] { taken |= component->OnMessage(message); });
-  }
+  CallGathered([this](auto& gathered) { Collect(gathered); },
+               [&](const Handle<Component>& component) {
+                 if (!component || !activeInHierarchy_) return;
+                 RunGuarded(*component, [&] { taken |= component->OnMessage(message); });
+               });
   return taken;
 }
 
@@ -179,9 +204,11 @@ void Node::SetParent(Handle<Node> parent, Keep keep) {
   MoveTo(above ? *above->scene_ : *scene_, above);
   if (keep == Keep::WorldPose) SetWorldPose(position, rotation, scale);
   CatchUp();
-  for (const auto& component : GetAllInChildren<Component>()) {
-    if (component && component->IsLive()) RunGuarded(*component, [&] { component->OnParentChanged(); });
-  }
+  CallGathered([this](auto& gathered) { GatherTree(Inactive::Skip, gathered); },
+               [](const Handle<Component>& component) {
+                 if (component && component->IsLive())
+                   RunGuarded(*component, [&] { component->OnParentChanged(); });
+               });
 }
 
 Node::List& Node::Siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }

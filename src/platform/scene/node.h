@@ -185,6 +185,9 @@ class Node final : public Object {
   T* First() const;
   template <class T>
   void Collect(std::vector<Handle<T>>& found) const;
+  /// What GetAllInChildren answers, added to `found`.
+  template <class T>
+  void GatherTree(Inactive inactive, std::vector<Handle<T>>& found) const;
   /// Depth first, until `visit` answers true.
   template <class Visit>
   bool Search(Inactive inactive, const Visit& visit) const;
@@ -249,12 +252,17 @@ Handle<T> Node::GetInChildren(Inactive inactive) const {
 }
 
 template <class T>
-std::vector<Handle<T>> Node::GetAllInChildren(Inactive inactive) const {
-  std::vector<Handle<T>> found;
+void Node::GatherTree(Inactive inactive, std::vector<Handle<T>>& found) const {
   Search(inactive, [&found](const Node& node) {
     node.Collect(found);
     return false;
   });
+}
+
+template <class T>
+std::vector<Handle<T>> Node::GetAllInChildren(Inactive inactive) const {
+  std::vector<Handle<T>> found;
+  GatherTree(inactive, found);
   return found;
 }
 

@@ -216,7 +216,9 @@ void AssetBundleManager::RemoveAll() {
 }
 
 int AssetBundleManager::DisposeUnused(int limit) {
-  if (isCurrentLoading_) return 0;
+  // Most sweeps find nothing, and then copy no names.
+  const auto isUnused = [](const auto& entry) { return entry.second->isUnused(); };
+  if (isCurrentLoading_ || std::ranges::none_of(loadedAssetBundle_, isUnused)) return 0;
   auto names = ListPool<std::string>::Get();
   for (const auto& [name, record] : loadedAssetBundle_) names->push_back(name);
 

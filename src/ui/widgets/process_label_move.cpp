@@ -5,10 +5,12 @@
 
 void ProcessLabelMove::DeclareFields(Fields& fields) { fields("Content", Content); }
 
-void ProcessLabelMove::OnStarted() {
+void ProcessLabelMove::OnEnabled() {
   constexpr float kStepSeconds = 0.25f;
-  CallRepeatedly(0, kStepSeconds, [this] { Step(); });
+  steps_ = CallRepeatedly(0, kStepSeconds, [this] { Step(); });
 }
+
+void ProcessLabelMove::OnDisabled() { StopTask(steps_); }
 
 void ProcessLabelMove::Step() {
   constexpr int kMostDots = 3;

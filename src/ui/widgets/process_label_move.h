@@ -4,11 +4,13 @@
 
 #include "foundation/engine_types.h"
 
-/// Shows `Content` on its node's label, followed by one, two, then three dots, over and over.
+/// Shows `Content` on its node's label, followed by one, two, then three dots, over and over, while it is
+/// live: a hidden label keeps its text and costs nothing.
 class ProcessLabelMove : public Component {
  public:
   void DeclareFields(Fields& fields) override;
-  void OnStarted() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   std::string Content;
 
@@ -16,4 +18,5 @@ class ProcessLabelMove : public Component {
   void Step();
 
   int count_ = 0;
+  platform::TaskId steps_ = 0;
 };

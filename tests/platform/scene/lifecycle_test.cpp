@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/per_run.h"
 #include "platform/scene/scene.h"
+#include "support/platform/allocations.h"
 #include "support/platform/engine_test.h"
 
 namespace platform {
@@ -148,6 +149,50 @@ TEST_F(Lifecycle, DeactivationDropsRoutinesButKeepsTimedCalls) {
   a.StopTask(repeated);
   RunSeconds(3);
   EXPECT_EQ(calls, 3);
+}
+
+/// Counts the moves and messages that reach it, and then runs its hook.
+struct Listener : Component {
+  void OnParentChanged() override {
+    ++moves;
+    if (hook) hook();
+  }
+  bool OnMessage(const Message&) override {
+    ++messages;
+    if (hook) hook();
+    return true;
+  }
+
+  int moves = 0;
+  int messages = 0;
+  Action hook;
+};
+
+TEST_F(Lifecycle, MovesAndMessagesReachEveryComponentThroughNestedOnesAndAllocateNothing) {
+  if (!AllocationCount()) GTEST_SKIP() << "the sanitizer owns the allocator";
+  const Handle<Node> left = Node::Create("left"), right = Node::Create("right");
+  Node& mover = Node::Create("mover");
+  Listener& first = mover.Add<Listener>();
+  const Listener& second = mover.Add<Listener>();
+  const Listener& below = Node::Create("below", mover).Add<Listener>();
+  Node& other = Node::Create("other");
+  const Listener& elsewhere = other.Add<Listener>();
+  first.hook = [&] { other.SetParent(other.Parent() == left ? right : left); };
+
+  const auto rounds = [&] {
+    for (const Handle<Node>& parent : {left, right}) {
+      mover.SetParent(parent);
+      mover.Send({"Ping"});
+    }
+  };
+  // The first rounds give the lists of children their room.
+  rounds();
+  const int64_t before = *AllocationCount();
+  rounds();
+  EXPECT_EQ(*AllocationCount(), before);
+  EXPECT_EQ((std::vector{first.moves, second.moves, below.moves, elsewhere.moves}),
+            (std::vector{4, 4, 4, 8}));
+  EXPECT_EQ((std::vector{first.messages, second.messages, below.messages}), (std::vector{4, 4, 0}));
 }
 
 TEST_F(Lifecycle, WaitsFollowTheirClock) {
