@@ -99,6 +99,7 @@ TEST_F(Scenery, RotatorsTurnAboutTheirAxes) {
       {R"({"type": "Rotate"})", {0, 50, 0}},
       {R"({"type": "Rotation"})", {0, 0, -150}},
       {R"({"type": "Rotation", "rotationDir": "X", "angle": 60})", {30, 0, 0}},
+      {R"({"type": "Rotation", "rotationDir": 3})", {0, 0, 0}},
       {R"({"type": "SelfRotate", "y": -40})", {0, -20, 0}},
       {R"({"type": "EffectLookAtCamera"})", {0, 90, 0}}};
   for (const auto& [component, angles] : afterHalfASecond) {
