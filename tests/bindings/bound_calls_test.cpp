@@ -42,7 +42,7 @@ constexpr const char* kNotMade[] = {
 /// classes' constructors, from AddComponent and from what the calls answer. A call may do its work
 /// or raise a script error that names it; anything else fails the test or the sanitizers.
 constexpr const char* kCaller = R"lua(
-return function(classes, assets, host, skipped, notMade, prune, seed, rounds)
+return function(classes, assets, host, skipped, notMade, prune, seed, randomLists)
 math.randomseed(seed)
 local faults, calls, failed = {}, 0, 0
 local pool, poolList, destroyed = {}, {}, {}
@@ -103,11 +103,19 @@ local hostile = setmetatable({}, {__index = error, __newindex = error, __len = e
 local values = {0, -1, 2.5, 1e300, -1 / 0, 0 / 0, 2 ^ 31 - 1, 2 ^ 40, '', 'x', '12', 'Node', 'a.b/../c\0',
                 '\xe9\x9d', '\xff\xfe{0}{', ('long '):rep(20000), true, false, {}, {1, 2, 'a'}, cyclic, deep,
                 hostile, {x = 1, y = 2, z = 3, w = 4}, {r = 1, g = 1, b = 1}, Vec3.one, function() end,
-                function() error('thrown by a listener') end, function() return {} end,
+                function() error('thrown by a listener') end, function() return {} end, coroutine.yield,
                 coroutine.create(function() end)}
 
--- What a call that takes a function is given; in the last round one that destroys things.
-local callback = function() end
+-- The pass of the member calls; see caller.call.
+local pass = 1
+-- What a call that takes a function is given.
+local callback
+local victim
+-- In the last pass a listener or callback destroys the object that called it, and whatever it was given.
+local function destroyer(...)
+  pcall(Object.DestroyNow, victim)
+  for i = 1, select('#', ...) do pcall(Object.DestroyNow, (select(i, ...))) end
+end
 
 local function randomValue()
   local pick = math.random(#values + 4)
@@ -157,15 +165,25 @@ end
 
 -- No arguments, nil, each kind of value and random lists; then arguments that fit, with each place in
 -- turn given each kind of value. After `self` when there is one.
+local reentered = 0
+
 local function callAll(name, f, hasSelf, self)
   local function call(...)
     if hasSelf then return try(name, f, self, ...) end
     return try(name, f, ...)
   end
+  -- A callback that calls the member again, and so on as deep as the state lets it.
+  local function reenter(...)
+    reentered = reentered + 1
+    if reentered > 400 then return end
+    return call(...)
+  end
+  reentered = 0
+  callback = pass == 3 and destroyer or reenter
   call()
   call(nil)
   for _, value in ipairs(values) do call(value) end
-  for _ = 1, rounds do
+  for _ = 1, randomLists do
     local list, count = {}, math.random(4)
     for i = 1, count do list[i] = randomValue() end
     call(unpack(list, 1, count))
@@ -210,8 +228,15 @@ local function callEvent(name, event)
   try(name, event.Clear, event)
 end
 
+-- A value type's operator, such as "__add", lies in the metatable of its values.
+local function operator(T, member)
+  local ok, value = pcall(T, 1, 1, 1, 1)
+  local metatable = ok and type(value) == 'table' and getmetatable(value)
+  return metatable and rawget(metatable, member)
+end
+
 local function callStatic(name, instances, T, member)
-  local raw = rawget(T, member)
+  local raw = rawget(T, member) or member:find('^__') and operator(T, member)
   if type(raw) == 'function' then return callAll(name, raw, false) end
   local ok, found = try(name, function() return T[member] end)
   if ok and type(found) == 'function' then
@@ -273,26 +298,23 @@ for _, class in ipairs(classes) do
   end
 end
 
--- In the last round a listener or callback destroys the object that called it, and whatever it was given.
-local victim
-local function destroyer(...)
-  pcall(Object.DestroyNow, victim)
-  for i = 1, select('#', ...) do pcall(Object.DestroyNow, (select(i, ...))) end
-end
 local withDestroyer = {unpack(values)}
 table.insert(withDestroyer, destroyer)
-local plainValues, plainCallback = values, callback
+local plainValues = values
 
 local caller = {}
--- Objects that earlier rounds answered are called in later ones too.
-function caller.call(index, round)
+-- The first pass calls the objects made so far, and the second those that the first one answered too,
+-- inside a coroutine. The third calls fresh objects, and its callbacks destroy them.
+function caller.call(index, passNumber)
   local class = classes[index]
-  values = round < 3 and plainValues or withDestroyer
-  callback = round < 3 and plainCallback or destroyer
+  pass = passNumber
+  values = pass < 3 and plainValues or withDestroyer
   for _, member in ipairs(class.members) do
     prune()
-    if round < 3 then
+    if pass == 1 then
       callMember(class, member, instancesOf(class.name))
+    elseif pass == 2 then
+      assert(coroutine.resume(coroutine.create(callMember), class, member, instancesOf(class.name)))
     else
       local fresh = make(class)
       victim = fresh[1]
@@ -380,12 +402,12 @@ TEST_F(BoundCalls, EveryMemberTakesAnyValuesAndGivesAResultOrAScriptErrorThatNam
                               .DoString(kCaller, "caller")
                               .AsFunction()
                               .Call(classes, assets, manager, Names(kSkipped), Names(kNotMade), prune,
-                                    Setting("SEED", 20260101), Setting("ROUNDS", 8))
+                                    Setting("SEED", 20260101), Setting("RANDOM_LISTS", 8))
                               .AsTable();
   // Frames between the classes run what the calls started, such as timers, tweens and delayed calls.
-  for (int round = 1; round <= 3; ++round) {
+  for (int pass = 1; pass <= 3; ++pass) {
     for (int index = 1; index <= classes.Length(); ++index) {
-      caller.Get("call").AsFunction().Call(index, round);
+      caller.Get("call").AsFunction().Call(index, pass);
       RunFrames();
     }
   }
