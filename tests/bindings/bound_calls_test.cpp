@@ -189,7 +189,7 @@ local function callAll(name, f, hasSelf, self)
     call(unpack(list, 1, count))
   end
   local arguments, count = fittingArguments(call)
-  local kinds = {-1, 'x', true, {}, hostile, callback, randomObject(poolList),
+  local kinds = {-1, 2 ^ 31 - 1, 0 / 0, 'x', true, {}, hostile, callback, randomObject(poolList),
                  destroyed[1] and destroyed[math.random(#destroyed)].object}
   for position = 1, count + 1 do
     for i = 1, #kinds + 1 do
