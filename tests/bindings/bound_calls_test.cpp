@@ -147,6 +147,16 @@ local function suitable(what)
   return randomObject(pool[what] or {})
 end
 
+local function oneOfEachKind()
+  return {-1, 2 ^ 31 - 1, 0 / 0, 'x', true, {}, hostile, callback, randomObject(poolList),
+          destroyed[1] and destroyed[math.random(#destroyed)].object}
+end
+
+-- Every value in the first pass, which later ones need not repeat.
+local function kinds()
+  return pass == 1 and values or oneOfEachKind()
+end
+
 -- Arguments that the call takes, learnt from its errors, as far as they can be found.
 local function fittingArguments(call)
   local arguments, count = {}, 0
@@ -163,8 +173,8 @@ local function fittingArguments(call)
   return arguments, count
 end
 
--- No arguments, nil, each kind of value and random lists; then arguments that fit, with each place in
--- turn given each kind of value. After `self` when there is one.
+-- No arguments, nil, the kinds of value and random lists; then arguments that fit, with each place in
+-- turn given one value of each kind. After `self` when there is one.
 local reentered = 0
 
 local function callAll(name, f, hasSelf, self)
@@ -182,19 +192,18 @@ local function callAll(name, f, hasSelf, self)
   callback = pass == 3 and destroyer or reenter
   call()
   call(nil)
-  for _, value in ipairs(values) do call(value) end
-  for _ = 1, randomLists do
+  for _, value in ipairs(kinds()) do call(value) end
+  for _ = 1, pass == 1 and randomLists or 0 do
     local list, count = {}, math.random(4)
     for i = 1, count do list[i] = randomValue() end
     call(unpack(list, 1, count))
   end
   local arguments, count = fittingArguments(call)
-  local kinds = {-1, 2 ^ 31 - 1, 0 / 0, 'x', true, {}, hostile, callback, randomObject(poolList),
-                 destroyed[1] and destroyed[math.random(#destroyed)].object}
+  local each = oneOfEachKind()
   for position = 1, count + 1 do
-    for i = 1, #kinds + 1 do
+    for i = 1, #each + 1 do
       local changed = {unpack(arguments, 1, count)}
-      changed[position] = kinds[i]
+      changed[position] = each[i]
       call(unpack(changed, 1, math.max(count, position)))
     end
   end
@@ -212,13 +221,13 @@ end
 -- Each value, nil, then the old value back.
 local function assignAll(name, set, get)
   local ok, old = pcall(get)
-  for _, value in ipairs(values) do try(name, set, value) end
+  for _, value in ipairs(kinds()) do try(name, set, value) end
   try(name, set, nil)
   if ok then pcall(set, old) end
 end
 
 local function callEvent(name, event)
-  for _, value in ipairs(values) do
+  for _, value in ipairs(kinds()) do
     try(name, event.Add, event, value)
     try(name, event.Remove, event, value)
     local stray = setmetatable({value}, getmetatable(event))
@@ -244,7 +253,7 @@ local function callStatic(name, instances, T, member)
       -- A destroyed object fails before its arguments are read.
       if isDestroyed(self) then try(name, found, self, 'x') else callAll(name, found, true, self) end
     end
-    for _, self in ipairs(values) do try(name, found, self) end
+    for _, self in ipairs(kinds()) do try(name, found, self) end
     try(name, found, nil)
     try(name, found, randomValue())
   end
