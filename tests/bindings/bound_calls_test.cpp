@@ -81,15 +81,15 @@ local function keepAll(ok, ...)
   return ok, ...
 end
 
--- Runs f(...) and keeps what it answers; an error must name the member.
+-- Runs f(...) and keeps what it answers; an error must name the member in its first line.
 local function try(name, f, ...)
   calls = calls + 1
   local ok, message = keepAll(pcall(f, ...))
   if not ok then
     failed = failed + 1
-    if not tostring(message):match('[^\n]*'):find(name, 1, true) then
-      table.insert(faults, name .. ': ' .. tostring(message):match('[^\n]*'))
-    end
+    local _, text = pcall(tostring, message)
+    local line = type(text) == 'string' and text:match('[^\n]*') or 'a value that cannot be printed'
+    if not line:find(name, 1, true) then table.insert(faults, name .. ': ' .. line) end
   end
   return ok, message
 end
@@ -108,8 +108,9 @@ local values = {0, -1, 2.5, 1e300, -1 / 0, 0 / 0, 2 ^ 31 - 1, 2 ^ 40, '', 'x', '
 
 -- The pass of the member calls; see caller.call.
 local pass = 1
--- What a call that takes a function is given.
+-- What a call that takes a function is given: see callAll.
 local callback
+-- The object whose member is being called in the last pass.
 local victim
 -- In the last pass a listener or callback destroys the object that called it, and whatever it was given.
 local function destroyer(...)
@@ -173,10 +174,10 @@ local function fittingArguments(call)
   return arguments, count
 end
 
--- No arguments, nil, the kinds of value and random lists; then arguments that fit, with each place in
--- turn given one value of each kind. After `self` when there is one.
 local reentered = 0
 
+-- No arguments, nil, the kinds of value and random lists; then arguments that fit, with each place in
+-- turn given one value of each kind. After `self` when there is one.
 local function callAll(name, f, hasSelf, self)
   local function call(...)
     if hasSelf then return try(name, f, self, ...) end
@@ -307,17 +308,12 @@ for _, class in ipairs(classes) do
   end
 end
 
-local withDestroyer = {unpack(values)}
-table.insert(withDestroyer, destroyer)
-local plainValues = values
-
 local caller = {}
 -- The first pass calls the objects made so far, and the second those that the first one answered too,
 -- inside a coroutine. The third calls fresh objects, and its callbacks destroy them.
 function caller.call(index, passNumber)
   local class = classes[index]
   pass = passNumber
-  values = pass < 3 and plainValues or withDestroyer
   for _, member in ipairs(class.members) do
     prune()
     if pass == 1 then
