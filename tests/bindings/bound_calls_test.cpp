@@ -47,10 +47,11 @@ math.randomseed(seed)
 local faults, calls, failed = {}, 0, 0
 local pool, poolList, destroyed = {}, {}, {}
 
--- The nearest class: an object prints as "name (Class)", any other instance as its class.
+-- The nearest class: an object prints as "name (Class)", any other instance as its class, and a
+-- destroyed one as "a destroyed Class".
 local function classOf(value)
   local text = tostring(value)
-  return text:match('%(([^()]*)%)$') or text
+  return text:match('%(([^()]*)%)$') or text:match('^a destroyed (.*)') or text
 end
 
 local function isDestroyed(value)
@@ -81,7 +82,13 @@ local function keepAll(ok, ...)
   return ok, ...
 end
 
--- Runs f(...) and keeps what it answers; an error must name the member in its first line.
+-- Runs f(...) and keeps what it answers; an error must name the member in its first line. Through an
+-- object of a derived class, the member may be named with that class.
+local alsoNamed
+local function names(line, name)
+  return line:find(name, 1, true) or alsoNamed and line:find(alsoNamed, 1, true)
+end
+
 local function try(name, f, ...)
   calls = calls + 1
   local ok, message = keepAll(pcall(f, ...))
@@ -89,7 +96,7 @@ local function try(name, f, ...)
     failed = failed + 1
     local _, text = pcall(tostring, message)
     local line = type(text) == 'string' and text:match('[^\n]*') or 'a value that cannot be printed'
-    if not line:find(name, 1, true) then table.insert(faults, name .. ': ' .. line) end
+    if not names(line, name) then table.insert(faults, name .. ': ' .. line) end
   end
   return ok, message
 end
@@ -210,11 +217,29 @@ local function callAll(name, f, hasSelf, self)
   end
 end
 
-local function instancesOf(name)
+-- Whether the object is of the class or of one derived from it: it has the class's own method. A class
+-- without methods of its own finds none.
+local function isA(object, class)
+  for _, member in ipairs(class.members) do
+    local ok, method = pcall(function() return rawget(class.class, member) == nil and class.class[member] end)
+    if ok and type(method) == 'function' then
+      local found, own = pcall(function() return object[member] end)
+      return found and rawequal(own, method)
+    end
+  end
+  return false
+end
+
+-- Objects of the class, or else of classes derived from it, and its destroyed one.
+local function instancesOf(class)
   local found = {}
-  for _, object in ipairs(pool[name] or {}) do table.insert(found, object) end
+  for _, object in ipairs(pool[class.name] or {}) do table.insert(found, object) end
+  for _, object in ipairs(#found == 0 and poolList or {}) do
+    if #found == 2 then break end
+    if not isDestroyed(object) and isA(object, class) then table.insert(found, object) end
+  end
   for _, entry in ipairs(destroyed) do
-    if entry.class == name then table.insert(found, entry.object) end
+    if entry.class == class.name then table.insert(found, entry.object) end
   end
   return found
 end
@@ -270,9 +295,11 @@ local function callMember(class, member, instances)
   if skipped[name] then return end
   callStatic(name, instances, class.class, member)
   for _, object in ipairs(instances) do
+    alsoNamed = classOf(object) .. '.' .. member
     local ok, found = try(name, function() return object[member] end)
     if ok and type(found) == 'table' and getmetatable(found) and found.Add then callEvent(name, found) end
     assignAll(name, function(value) object[member] = value end, function() return object[member] end)
+    alsoNamed = nil
   end
 end
 
@@ -314,12 +341,13 @@ local caller = {}
 function caller.call(index, passNumber)
   local class = classes[index]
   pass = passNumber
+  local instances = pass < 3 and instancesOf(class) or {}
   for _, member in ipairs(class.members) do
     prune()
     if pass == 1 then
-      callMember(class, member, instancesOf(class.name))
+      callMember(class, member, instances)
     elseif pass == 2 then
-      assert(coroutine.resume(coroutine.create(callMember), class, member, instancesOf(class.name)))
+      assert(coroutine.resume(coroutine.create(callMember), class, member, instances))
     else
       local fresh = make(class)
       victim = fresh[1]
