@@ -123,6 +123,7 @@ local victim
 local function destroyer(...)
   pcall(Object.DestroyNow, victim)
   for i = 1, select('#', ...) do pcall(Object.DestroyNow, (select(i, ...))) end
+  collectgarbage()
 end
 
 local function randomValue()
@@ -244,12 +245,13 @@ local function instancesOf(class)
   return found
 end
 
--- Each value, nil, then the old value back.
-local function assignAll(name, set, get)
+-- Each value, nil, then the old value back unless `keepLast`: then frames run with the last value that
+-- the property took.
+local function assignAll(name, set, get, keepLast)
   local ok, old = pcall(get)
-  for _, value in ipairs(kinds()) do try(name, set, value) end
   try(name, set, nil)
-  if ok then pcall(set, old) end
+  for _, value in ipairs(kinds()) do try(name, set, value) end
+  if ok and not keepLast then pcall(set, old) end
 end
 
 local function callEvent(name, event)
@@ -298,7 +300,8 @@ local function callMember(class, member, instances)
     alsoNamed = classOf(object) .. '.' .. member
     local ok, found = try(name, function() return object[member] end)
     if ok and type(found) == 'table' and getmetatable(found) and found.Add then callEvent(name, found) end
-    assignAll(name, function(value) object[member] = value end, function() return object[member] end)
+    local set = function(value) object[member] = value end
+    assignAll(name, set, function() return object[member] end, pass == 2)
     alsoNamed = nil
   end
 end
