@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/engine_components.h"
 #include "platform/lua/binder.h"
+#include "platform/lua/looper.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "resources/resource_components.h"
@@ -323,6 +324,17 @@ local function make(class)
   return made
 end
 
+-- The runtime's own modules, which are tables of functions and not bound classes.
+for _, name in ipairs{'pb', 'Routine', 'UpdateBeat', 'LateUpdateBeat', 'FixedUpdateBeat'} do
+  local module = _G[name] or require(name)
+  local members = {}
+  for member, value in pairs(module) do
+    if type(value) == 'function' then table.insert(members, member) end
+  end
+  table.sort(members)
+  table.insert(classes, {name = name, class = module, members = members})
+end
+
 -- Two objects of every class that can make one, of which one is destroyed.
 for _, asset in ipairs(assets) do
   keep(asset)
@@ -378,6 +390,9 @@ class BoundCalls : public ScriptTest {
     RegisterUiComponents();
     RegisterBattleComponents();
     RegisterAppComponents();
+    // As the script host has once the game's scripts run: the per-frame events raise their listeners.
+    Lua().Start();
+    manager->GetNode().Add<platform::lua::Looper>().Attach(Lua());
   }
   ~BoundCalls() override { std::filesystem::current_path(startFolder_); }
 
