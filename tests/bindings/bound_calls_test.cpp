@@ -46,6 +46,8 @@ constexpr const char* kCaller = R"lua(
 return function(classes, assets, host, skipped, notMade, prune, seed, randomLists)
 math.randomseed(seed)
 local faults, calls, failed = {}, 0, 0
+-- Held, so that its box stays the same one.
+local hostNode = host.node
 local pool, poolList, destroyed = {}, {}, {}
 
 -- The nearest class: an object prints as "name (Class)", any other instance as its class, and a
@@ -64,7 +66,7 @@ local function keep(value)
   if type(value) == 'table' then
     for _, item in ipairs(value) do if type(item) == 'userdata' then keep(item) end end
   end
-  if type(value) ~= 'userdata' or isDestroyed(value) or value == host or value == host.node then return end
+  if type(value) ~= 'userdata' or isDestroyed(value) or value == host or value == hostNode then return end
   local name = classOf(value)
   local kept = {}
   for _, object in ipairs(pool[name] or {}) do
@@ -120,10 +122,21 @@ local pass = 1
 local callback
 -- The object whose member is being called in the last pass.
 local victim
+-- What native code hands a callback, but never the script host that runs these calls: destroying it
+-- would end them.
+local function spared(...)
+  local given = {n = select('#', ...), ...}
+  for i = 1, given.n do
+    if rawequal(given[i], host) or rawequal(given[i], hostNode) then given[i] = nil end
+  end
+  return unpack(given, 1, given.n)
+end
+
 -- In the last pass a listener or callback destroys the object that called it, and whatever it was given.
 local function destroyer(...)
   pcall(Object.DestroyNow, victim)
-  for i = 1, select('#', ...) do pcall(Object.DestroyNow, (select(i, ...))) end
+  local given = {n = select('#', ...), spared(...)}
+  for i = 1, given.n do pcall(Object.DestroyNow, given[i]) end
   collectgarbage()
 end
 
@@ -196,7 +209,7 @@ local function callAll(name, f, hasSelf, self)
   local function reenter(...)
     reentered = reentered + 1
     if reentered > 400 then return end
-    return call(...)
+    return call(spared(...))
   end
   reentered = 0
   callback = pass == 3 and destroyer or reenter
@@ -444,7 +457,7 @@ TEST_F(BoundCalls, EveryMemberTakesAnyValuesAndGivesAResultOrAScriptErrorThatNam
   // binding every class as it starts, would take the test's time.
   const std::function<void()> prune = [this] {
     for (const Handle<Node>& root : platform::Scenes::Roots()) {
-      const bool isHost = root == &manager->GetNode();
+      const bool isHost = manager && root == &manager->GetNode();
       if (!isHost && root->Tree(platform::Inactive::Include).size() > 500) root->DestroyNow();
     }
   };
@@ -462,6 +475,7 @@ TEST_F(BoundCalls, EveryMemberTakesAnyValuesAndGivesAResultOrAScriptErrorThatNam
       RunFrames();
     }
   }
+  ASSERT_TRUE(manager) << "the calls destroyed the script host that runs them";
   const LuaTable outcome = caller.Get("outcome").AsFunction().Call().AsTable();
   EXPECT_THAT(outcome.Get("faults", std::vector<std::string>()), IsEmpty());
   const int calls = outcome.Get("calls", 0);
