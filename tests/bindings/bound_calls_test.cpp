@@ -25,11 +25,11 @@ namespace {
 constexpr const char* kSkipped[] = {
     "Corvane.Util.restartGame",        // ends the run
     "Device.OpenUrl",                  // opens a browser
-    "WebRequest.Get",                  // any host the text names
+    "WebRequest.Get",                  // fetches whatever address it is given
     "WebRequest.Post",                 // the same
-    "NetworkManager.SendConnect",      // a socket to the configured server
-    "NetworkManager.SendHttpMessage",  // the same over HTTP
-    "ThreadManager.AddEvent",          // downloads from the configured server
+    "NetworkManager.SendConnect",      // opens a socket to the configured server
+    "NetworkManager.SendHttpMessage",  // fetches whatever address it is given
+    "ThreadManager.AddEvent",          // downloads whatever address the event names, on a thread
     "PageManager.ScreenShot",          // encodes the whole screen as a picture, a second or more
     "PageManager.ScreenShootOnClick",  // the same
 };
@@ -46,8 +46,16 @@ constexpr const char* kCaller = R"lua(
 return function(classes, assets, host, skipped, notMade, prune, seed, randomLists)
 math.randomseed(seed)
 local faults, calls, failed = {}, 0, 0
--- Held, so that its box stays the same one.
+-- The script host that runs these calls, its node and its scene stay out of their reach: destroying
+-- any of them would end the calls. Held, so that their boxes stay the same ones.
 local hostNode = host.node
+local hostParts = {host, hostNode, hostNode.scene}
+local function isHost(value)
+  for _, part in ipairs(hostParts) do
+    if rawequal(value, part) then return true end
+  end
+  return false
+end
 local pool, poolList, destroyed = {}, {}, {}
 
 -- The nearest class: an object prints as "name (Class)", any other instance as its class, and a
@@ -66,7 +74,7 @@ local function keep(value)
   if type(value) == 'table' then
     for _, item in ipairs(value) do if type(item) == 'userdata' then keep(item) end end
   end
-  if type(value) ~= 'userdata' or isDestroyed(value) or value == host or value == hostNode then return end
+  if type(value) ~= 'userdata' or isDestroyed(value) or isHost(value) then return end
   local name = classOf(value)
   local kept = {}
   for _, object in ipairs(pool[name] or {}) do
@@ -122,12 +130,11 @@ local pass = 1
 local callback
 -- The object whose member is being called in the last pass.
 local victim
--- What native code hands a callback, but never the script host that runs these calls: destroying it
--- would end them.
+-- What native code hands a callback, but not the host.
 local function spared(...)
   local given = {n = select('#', ...), ...}
   for i = 1, given.n do
-    if rawequal(given[i], host) or rawequal(given[i], hostNode) then given[i] = nil end
+    if isHost(given[i]) then given[i] = nil end
   end
   return unpack(given, 1, given.n)
 end
