@@ -489,10 +489,12 @@ TEST_F(BoundCalls, EveryMemberTakesAnyValuesAndGivesAResultOrAScriptErrorThatNam
   const int failed = outcome.Get("failed", 0);
   EXPECT_GT(failed, 0);
   EXPECT_LT(failed, calls);
-  // Most classes have a live object and a destroyed one to call.
-  EXPECT_GT(outcome.Get("destroyed", 0), 60);
+  // Most classes that scripts can make have a live object and a destroyed one to call.
+  const int destroyed = outcome.Get("destroyed", 0);
+  EXPECT_GT(destroyed, 60);
   RecordProperty("calls", calls);
   RecordProperty("scriptErrors", failed);
+  RecordProperty("destroyedObjects", destroyed);
   TakeUnhandled();
 }
 
