@@ -10,8 +10,14 @@ constexpr std::string_view kRoutines = R"lua(
 return function(start, stop)
   local ours = setmetatable({}, {__mode = "k"})
 
+  -- `level` 2 blames the caller of the function that checks.
+  local function checkInside(name, level)
+    if ours[coroutine.running() or false] then return end
+    error("Routine." .. name .. ": not inside a routine", level + 1)
+  end
+
   local function pause(name, seconds)
-    if not ours[coroutine.running() or false] then error("Routine." .. name .. ": not inside a routine", 3) end
+    checkInside(name, 3)
     coroutine.yield({kind = name, seconds = seconds})
   end
 
@@ -31,6 +37,9 @@ return function(start, stop)
 
   function Routine.Stop(id)
     if type(id) ~= "number" then error("Routine.Stop: expected a number, found " .. type(id), 2) end
+    if not (id >= 0 and id <= 2 ^ 53 and id % 1 == 0) then
+      error("Routine.Stop: " .. id .. " is no routine's id", 2)
+    end
     stop(id)
   end
 
@@ -44,11 +53,26 @@ return function(start, stop)
     end
   end
 
+  -- Both refuse a call outside a routine before they test anything.
   function Routine.Until(condition)
+    local kind = type(condition)
+    if kind ~= "function" then error("Routine.Until: expected a function, found " .. kind, 2) end
+    checkInside("Until", 2)
     while not condition() do pause("Until") end
   end
+
+  local function isDone(request)
+    local ok, done = pcall(function() return request.isDone end)
+    if not ok then error("Routine.Await: " .. tostring(done), 3) end
+    return done
+  end
   function Routine.Await(request)
-    while not request.isDone do pause("Await") end
+    local kind = type(request)
+    if kind ~= "table" and kind ~= "userdata" then
+      error("Routine.Await: expected a request, found " .. kind, 2)
+    end
+    checkInside("Await", 2)
+    while not isDone(request) do pause("Await") end
   end
 end
 )lua";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 
 #include "foundation/my_tools.h"
 #include "platform/core/numbers.h"
@@ -13,6 +15,14 @@
 #include "ui/lists/ui_tween_move.h"
 
 using namespace platform;
+
+namespace {
+
+/// More items than any list keeps; a larger cache is a script's mistake, and its indices would take
+/// gigabytes.
+constexpr int32_t kMostCachedItems = 1 << 16;
+
+}  // namespace
 
 void UIBetterGrid::InitGridView(Handle<Node> item, BatterCall fill, int32_t count, bool IsNeedRest,
                                 bool isPlayTween) {
@@ -197,6 +207,9 @@ void UIBetterGrid::showItemIndex(int32_t index) {
 
 std::vector<int32_t> UIBetterGrid::GetNameArrs(int32_t cacheSize, int32_t dataCount, int32_t index) {
   if (cacheSize <= 0) return {};
+  if (cacheSize > kMostCachedItems) {
+    throw std::invalid_argument("a list keeps at most " + std::to_string(kMostCachedItems) + " items");
+  }
   const int64_t next = int64_t{index} + 1;
   const int64_t last = next < cacheSize ? cacheSize - 1 : next == dataCount ? index : next;
   std::vector<int32_t> indices(cacheSize);

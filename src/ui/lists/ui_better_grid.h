@@ -63,7 +63,8 @@ class UIBetterGrid : public Component {
   void SortAlphabetically();
   /// Scrolls the row of a data index (from 0) to the start of the view, but not beyond the end.
   void showItemIndex(int32_t index);
-  /// The data indices that `cacheSize` items show once `index` is scrolled to.
+  /// The data indices that `cacheSize` items show once `index` is scrolled to. Throws
+  /// std::invalid_argument for a cacheSize above 65536.
   static std::vector<int32_t> GetNameArrs(int32_t cacheSize, int32_t dataCount, int32_t index);
   /// A cell's length along the direction of scrolling.
   int32_t itemSize() const;

@@ -149,11 +149,22 @@ TEST_F(LuaState, RoutinesWaitStopAndEndWithTheirOwner) {
   state.DoString("go = true");
   RunFrames();
   EXPECT_THAT(TakeUnhandled(), ElementsAre(HasSubstr("routine failed")));
+  state.DoString(R"(Routine.Start(function()
+      Routine.Await(setmetatable({}, {__index = function() error('unreadable', 0) end}))
+    end))");
+  RunFrames();
+  EXPECT_THAT(TakeUnhandled(), ElementsAre(HasSubstr("Routine.Await: unreadable")));
   const std::string frames = Text("frames");
   owner.DestroyNow();
   RunFrames(2);
   EXPECT_EQ(Text("frames"), frames);
-  EXPECT_THAT(ScriptErrorOf(state, "Routine.Wait(1)"), HasSubstr("not inside a routine"));
+  const std::pair<const char*, const char*> misuses[] = {
+      {"Routine.Wait(1)", "not inside a routine"},
+      {"Routine.Until(function() error('tested') end)", "Routine.Until: not inside a routine"},
+      {"Routine.Await()", "Routine.Await: expected a request, found nil"},
+      {"Routine.Stop(-1)", "Routine.Stop: -1 is no routine's id"},
+  };
+  for (const auto& [source, message] : misuses) EXPECT_THAT(ScriptErrorOf(state, source), HasSubstr(message));
 }
 
 }  // namespace

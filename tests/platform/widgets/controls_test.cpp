@@ -196,6 +196,8 @@ TEST_F(Controls, ASliderRunsThroughSeveralLevels) {
   RunFrames(4);
   EXPECT_FALSE(slider.IsRun());
   EXPECT_EQ(slider.Value(), 0);
+  EXPECT_THROW(slider.ValueTo("Exp", 0, 1, 3, 0, INT32_MAX), std::invalid_argument);
+  EXPECT_FALSE(slider.IsRun());
 
   WidgetHooks::Get().sliderStep = [](auto&&...) { throw std::runtime_error("script error"); };
   EXPECT_THROW(slider.ValueTo("Exp", 0, 0.5f, 0.1f, 0, 1), std::runtime_error);

@@ -170,6 +170,7 @@ TEST(RecyclingGridNames, EndAtTheIndexAfterTheWantedOne) {
   EXPECT_THAT(UIBetterGrid::GetNameArrs(5, 20, 2), ElementsAre(0, 1, 2, 3, 4));
   EXPECT_THAT(UIBetterGrid::GetNameArrs(5, 20, 10), ElementsAre(7, 8, 9, 10, 11));
   EXPECT_THAT(UIBetterGrid::GetNameArrs(5, 20, 19), ElementsAre(15, 16, 17, 18, 19));
+  EXPECT_THROW(UIBetterGrid::GetNameArrs(INT32_MAX, 20, 19), std::invalid_argument);
 }
 
 }  // namespace

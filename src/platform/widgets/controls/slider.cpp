@@ -1,5 +1,8 @@
 #include "platform/widgets/controls/slider.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/animation/tweens.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/events/event_camera.h"
@@ -7,6 +10,13 @@
 #include "platform/widgets/widget_hooks.h"
 
 namespace platform {
+namespace {
+
+/// More times than any bar is seen running full; a larger count is a script's mistake, and its steps
+/// would take gigabytes.
+constexpr int32_t kMostLevels = 1 << 16;
+
+}  // namespace
 
 void Slider::SetValue(float value) {
   value = std::isnan(value) ? 0 : Clamp01(value);
@@ -19,6 +29,9 @@ void Slider::SetValue(float value) {
 
 void Slider::ValueTo(const std::string& view, float from, float to, float time, float delay,
                      int32_t changeLevel) {
+  if (changeLevel > kMostLevels) {
+    throw std::invalid_argument("a bar runs full at most " + std::to_string(kMostLevels) + " times");
+  }
   if (changeLevel <= 0) {
     percent_list.push_back({from, to, time});
   } else {

@@ -39,7 +39,8 @@ class Slider : public Component, public PointerHandler {
   void SetOnChangeCallBack(std::function<void(float)> callback) { onChange.Set(std::move(callback)); }
 
   /// Animates the value over `time` seconds, running full and starting again at 0 `changeLevel` times.
-  /// It waits behind an earlier animation. `view` is handed to WidgetHooks::sliderStep.
+  /// It waits behind an earlier animation. `view` is handed to WidgetHooks::sliderStep. Throws
+  /// std::invalid_argument for a changeLevel above 65536.
   void ValueTo(const std::string& view, float from, float to, float time, float delay, int32_t changeLevel);
   /// Runs one step, and then ValueToEnd.
   void ValueToAction(const std::string& view, MoveModel step, float delay);
