@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/device/stored_settings.h"
 #include "resources/loaders/resource_manager.h"
+#include "support/platform/allocations.h"
 #include "support/ui/page_test.h"
 
 using namespace platform;
@@ -110,6 +111,24 @@ TEST_F(SoundService, GeneralPlayRoutesAttacksAndOutlivesItsSource) {
   }
   Service().stopMusic(source);
   EXPECT_FALSE(source.IsPlaying() || source.Clip());
+}
+
+TEST_F(SoundService, ACachedSkillSoundStartsWithoutAllocating) {
+  if (!AllocationCount()) GTEST_SKIP() << "this build does not count allocations";
+  Preload();
+  AudioSource& source = root->Add<AudioSource>();
+  // Too long to be kept inside a string, and not in the case of the cache.
+  const std::string key = "Skill/Sword_Attack";
+  const auto play = [&] { Service().PlayMuisc(key, source, "skills", AudioManager::kOneShot, 1); };
+  play();
+  RunSeconds(1.5f);
+  ASSERT_FALSE(source.IsPlaying());
+
+  const auto before = AllocationCount();
+  play();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(source.Group()->Name(), "actions");
 }
 
 TEST_F(SoundService, TapOnAToggleClicks) {

@@ -66,7 +66,12 @@ local function UpdateSlots()
     slot.Ready:SetActive(ready)
     if not ready then slot.drag:RoundOverDragEnd() end
     slot.drag.interactable = ready
-    slot.Skill.localScale = Vec3.one * (slot.drag.state == AIMING and 0.5 or 1) -- so that the target shows
+    local scale = slot.drag.state == AIMING and 0.5 or 1 -- so that the target shows
+    -- Only on a change: each vector made here is garbage for the collector.
+    if scale ~= slot.scale then
+      slot.scale = scale
+      slot.Skill.localScale = Vec3.one * scale
+    end
   end
 end
 

@@ -45,15 +45,12 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::Play() {
   if (!clip_ || !IsLive()) return;
-  voice_.reset();
-  voice_ =
-      std::make_unique<Voice>(Voice::Sound{clip_, group_}, std::exchange(startTime_, 0), Settings(loop_));
+  voice_.emplace(Voice::Sound{clip_, group_}, std::exchange(startTime_, 0), Settings(loop_));
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
   if (!clip || !IsLive()) return;
-  oneShots_.push_back(
-      std::make_unique<Voice>(Voice::Sound{std::move(clip), group_, Limit(volume, 1)}, 0, Settings(false)));
+  oneShots_.emplace_back(Voice::Sound{std::move(clip), group_, Limit(volume, 1)}, 0, Settings(false));
 }
 
 void AudioSource::Stop() {
@@ -75,7 +72,7 @@ void AudioSource::SetVolume(float volume) { volume_ = Limit(volume, 1); }
 
 void AudioSource::Advance(float seconds) {
   if (voice_ && !voice_->Advance(seconds, Settings(loop_))) voice_.reset();
-  std::erase_if(oneShots_, [&](const auto& voice) { return !voice->Advance(seconds, Settings(false)); });
+  std::erase_if(oneShots_, [&](Voice& voice) { return !voice.Advance(seconds, Settings(false)); });
 }
 
 Sounding AudioSource::Settings(bool loop) const {

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/voice.h"
 #include "platform/scene/component.h"
 
 namespace platform {
-
-class Voice;
-struct Sounding;
 
 /// Plays its clip, and any number of one-shots over it, while it is live. What is playing, and how far
 /// it has come, follows real frame time and is the same with and without a sound device.
@@ -69,8 +68,9 @@ class AudioSource final : public Component {
 
   std::shared_ptr<AudioGroup> group_;
   float startTime_ = 0;
-  std::unique_ptr<Voice> voice_;
-  std::vector<std::unique_ptr<Voice>> oneShots_;
+  std::optional<Voice> voice_;
+  /// By value, so that after the first few one-shots the list has room for the next.
+  std::vector<Voice> oneShots_;
 };
 
 /// The ears for spatial sources. Of several live ones the oldest counts; without one they are at the origin.

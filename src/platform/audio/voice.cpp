@@ -13,6 +13,22 @@ Voice::Voice(Sound sound, float time, const Sounding& sounding)
   if (device_) channel_ = device_->Start(sound_.clip, time, Mixed(sounding));
 }
 
+Voice::Voice(Voice&& other) noexcept
+    : sound_(std::move(other.sound_)),
+      time_(other.time_),
+      device_(std::move(other.device_)),
+      channel_(std::exchange(other.channel_, 0)) {}
+
+Voice& Voice::operator=(Voice&& other) noexcept {
+  if (this == &other) return *this;
+  if (channel_) device_->Stop(channel_);
+  sound_ = std::move(other.sound_);
+  time_ = other.time_;
+  device_ = std::move(other.device_);
+  channel_ = std::exchange(other.channel_, 0);
+  return *this;
+}
+
 Voice::~Voice() {
   if (channel_) device_->Stop(channel_);
 }

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// One playing of a clip. It keeps its own time, and is heard when there is a device with a free channel.
-/// Destroying it cuts the sound off.
+/// Destroying it cuts the sound off. Moving it moves the channel, so that voices can be kept by value.
 class Voice {
  public:
   struct Sound {
@@ -18,7 +18,8 @@ class Voice {
   };
 
   Voice(Sound sound, float time, const Sounding& sounding);
-  Voice(const Voice&) = delete;
+  Voice(Voice&& other) noexcept;
+  Voice& operator=(Voice&& other) noexcept;
   ~Voice();
 
   /// Answers false when the clip has ended.

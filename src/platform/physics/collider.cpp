@@ -15,12 +15,17 @@ Collider::~Collider() = default;
 
 void Collider::DeclareFields(Fields& fields) { fields("trigger", isTrigger_); }
 
-void Collider::OnEnabled() { PerRun<PhysicsWorld>().Add(*this); }
+void Collider::OnEnabled() {
+  PerRun<PhysicsWorld>().Add(*this);
+  // The shape takes its memory now rather than at the first query, which may come in a frame that
+  // allocates nothing else; later poses reuse it.
+  Solids();
+}
 
 void Collider::OnDisabled() {
   PerRun<PhysicsWorld>().Remove(*this);
   lastPlace_.reset();
-  touching_.clear();
+  touching_ = {};
 }
 
 Bounds Collider::WorldBounds() const {

@@ -53,9 +53,14 @@ class Collider : public Component {
   std::unique_ptr<SolidSet> solids_;
   mutable std::optional<uint32_t> builtForPose_;
 
+  /// Where one of the world's two lists of contacts holds what a trigger touched.
+  struct Stretch {
+    uint32_t list = 0, begin = 0, count = 0;
+  };
+
   // Of a trigger, at the last search for contacts.
   std::optional<Vec3> lastPlace_;
-  std::vector<Handle<Collider>> touching_;
+  Stretch touching_;
 };
 
 /// A box may be flat.

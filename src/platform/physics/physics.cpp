@@ -49,13 +49,12 @@ std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance
   return nearest;
 }
 
-std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+void OverlapSphere(Vec3 center, float radius, std::vector<Handle<Collider>>& found, LayerMask layers) {
   const Solid sphere{Segment{center, center}, std::max(0.f, radius)};
-  std::vector<Handle<Collider>> found;
+  found.clear();
   ForEachOn(layers, [&](Collider& collider) {
     if (collider.Solids().Touches(sphere)) found.push_back(collider);
   });
-  return found;
 }
 
 }  // namespace platform::Physics

@@ -26,8 +26,10 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask laye
 /// The first thing that a sphere moving along the ray touches.
 std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance,
                                  LayerMask layers = kAllLayers);
-/// The colliders that reach into the sphere, in creation order.
-std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
+/// Replaces what `found` holds with the colliders that reach into the sphere, in creation order. A list
+/// that the caller keeps stops allocating once it has room for the most that a search finds.
+void OverlapSphere(Vec3 center, float radius, std::vector<Handle<Collider>>& found,
+                   LayerMask layers = kAllLayers);
 
 }  // namespace Physics
 }  // namespace platform

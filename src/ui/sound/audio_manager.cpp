@@ -79,13 +79,24 @@ void AudioManager::SetIsPlayEffectSound(bool on) {
   StoreSwitch(kEffectSetting, on);
 }
 
+bool AudioManager::AnyCaseLess::operator()(std::string_view left, std::string_view right) const {
+  const auto lower = [](char c) {
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  };
+  return std::ranges::lexicographical_compare(left, right, {}, lower, lower);
+}
+
+const AudioManager::Clip* AudioManager::Cached(std::string_view key) const {
+  const auto cached = audioClip_Dics_.find(key);
+  return cached != audioClip_Dics_.end() && !cached->second->IsDestroyed() ? &cached->second : nullptr;
+}
+
 void AudioManager::getAudioClip(const std::string& anyCaseKey, std::function<void(Clip)> action) {
   if (!action) action = [](const Clip&) {};
-  const std::string key = platform::ToLower(anyCaseKey);
-  const auto cached = audioClip_Dics_.find(key);
-  if (cached != audioClip_Dics_.end() && !cached->second->IsDestroyed()) return action(cached->second);
+  if (const Clip* cached = Cached(anyCaseKey)) return action(*cached);
 
-  const auto takeClip = [self = Handle(this), key, action](const ResourceManager::BundlePtr& bundle) {
+  const auto takeClip = [self = Handle(this), key = platform::ToLower(anyCaseKey),
+                         action](const ResourceManager::BundlePtr& bundle) {
     if (!self) return;
     const Clip clip = bundle ? bundle->Load<AudioClip>(key.substr(key.rfind('/') + 1)) : nullptr;
     if (clip) self->audioClip_Dics_[key] = clip;
@@ -147,12 +158,20 @@ AudioManager::Source AudioManager::PlayMountMusic(Handle<Node> node, const std::
 void AudioManager::PlayMuisc(const std::string& path, Source source, const std::string& group, int32_t type,
                              float vol) {
   if (!(type == kMusic ? isPlayBGM_ : isPlayEffectSound_)) return;
+  // A cached clip plays at once, without keeping the request for later: skills play sounds in fight frames,
+  // which should not allocate.
+  if (const Clip* cached = Cached(path)) return PlayClip(*cached, path, source, group, type, vol);
   getAudioClip(path, [=, self = Handle(this)](const Clip& clip) {
-    if (!clip) return Debugger::LogError("声音加载失败：" + path);
-    if (!source) return;
-    if (type == kMusic) return self->StartMusic(*source, clip, GroupFor(*clip, group), vol);
-    self->StartEffect(*source, clip, GroupFor(*clip, group), type, vol);
+    self->PlayClip(clip, path, source, group, type, vol);
   });
+}
+
+void AudioManager::PlayClip(const Clip& clip, const std::string& path, Source source,
+                            const std::string& group, int32_t type, float vol) {
+  if (!clip) return Debugger::LogError("声音加载失败：" + path);
+  if (!source) return;
+  if (type == kMusic) return StartMusic(*source, clip, GroupFor(*clip, group), vol);
+  StartEffect(*source, clip, GroupFor(*clip, group), type, vol);
 }
 
 void AudioManager::stopMusic(Source source) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/engine_types.h"
 
@@ -64,6 +65,16 @@ class AudioManager : public Component {
   Source Background, OneShot;
 
  private:
+  /// Orders keys as their lower-case forms do, so that a key in any case finds its clip without a copy.
+  struct AnyCaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const;
+  };
+
+  /// The cached clip of a key, or null.
+  const Clip* Cached(std::string_view key) const;
+  void PlayClip(const Clip& clip, const std::string& path, Source source, const std::string& group,
+                int32_t type, float vol);
   void StartMusic(platform::AudioSource& source, const Clip& clip, const std::string& group, float vol);
   void StartEffect(platform::AudioSource& source, const Clip& clip, const std::string& group, int32_t type,
                    float vol);
@@ -73,7 +84,7 @@ class AudioManager : public Component {
   bool isPlayBGM_ = true;
   bool isPlayEffectSound_ = true;
   /// By lower-case key.
-  std::map<std::string, Clip> audioClip_Dics_;
+  std::map<std::string, Clip, AnyCaseLess> audioClip_Dics_;
   /// Where each resumable track was left, in seconds, by clip name.
   std::map<std::string, float> saveTime_dics_;
   std::map<std::string, std::shared_ptr<platform::AudioGroup>> mixerGroup_dics_;

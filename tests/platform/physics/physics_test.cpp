@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/solid.h"
+#include "support/platform/allocations.h"
 #include "support/platform/engine_test.h"
 #include "support/platform/near.h"
 
@@ -36,9 +37,10 @@ struct Colliders : EngineTest {
     return node;
   }
   static std::vector<std::string> Within(Vec3 center, float radius, LayerMask layers = kAllLayers) {
+    std::vector<Handle<Collider>> found{Handle<Collider>()};
+    Physics::OverlapSphere(center, radius, found, layers);
     std::vector<std::string> names;
-    for (const auto& collider : Physics::OverlapSphere(center, radius, layers))
-      names.push_back(collider->Name());
+    for (const auto& collider : found) names.push_back(collider->Name());
     return names;
   }
 };
@@ -139,6 +141,26 @@ TEST_F(Colliders, AFastTriggerStrikesEverythingOnItsWayOncePerContact) {
   shot.SetPosition({0, 0, 12});
   RunFrames();
   EXPECT_THAT(first.names, ElementsAre("Shot", "Shot"));
+}
+
+TEST_F(Colliders, SearchesAllocateNothingOnceTheirListsHaveRoom) {
+  if (!AllocationCount()) GTEST_SKIP() << "this build does not count allocations";
+  Place("Target", {0, 0, 10}, R"("CapsuleCollider")");
+  Node& first = Place("First", {0, 0, 10}, R"("SphereCollider", "trigger": true)");
+  RunFrames(2);
+  std::vector<Handle<Collider>> found;
+  Physics::OverlapSphere({0, 0, 10}, 1, found);
+  first.SetPosition({0, 0, -10});
+  Node& second = Place("Second", {0, 0, 30}, R"("SphereCollider", "trigger": true)");
+  RunFrames();
+
+  // A trigger that touches something for the first time, and a search into the same list.
+  const auto before = AllocationCount();
+  second.SetPosition({0, 0, 10});
+  RunFrames();
+  Physics::OverlapSphere({0, 0, 10}, 1, found);
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(found.size(), 2u);
 }
 
 TEST(Solids, TouchExactlyWhenTheirGapSaysSo) {

@@ -28,6 +28,8 @@ void EffectPlay::PlayEffect(std::shared_ptr<SkillContext> skill, Handle<FightUni
   }
   const auto timeline = TakeTimeline();
   effectList_.push_back(timeline);
+  // Each goes back to the pool when it ends, in a frame that may allocate nothing else.
+  unused_.reserve(unused_.size() + effectList_.size());
   timeline->PlayEffect(std::move(skill), *unit_, target, std::move(playOver));
 }
 

@@ -5,12 +5,24 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/unit/fight_unit.h"
 #include "foundation/common.h"
+#include "platform/core/per_run.h"
 #include "platform/physics/physics.h"
+
+namespace {
+
+/// What the last search found, kept so that searches stop allocating once the list has its size.
+struct Overlaps {
+  std::vector<Handle<platform::Collider>> found;
+};
+
+}  // namespace
 
 void AddUnitsInRange(UnitList& units, Vec3 center, float radius, BehaviorType behavior,
                      GroupType casterSide) {
   const std::string tag = BattleManager::GetUnitTag(behavior, casterSide);
-  for (const auto& collider : platform::Physics::OverlapSphere(center, radius, Common::DefauleLayerMask())) {
+  std::vector<Handle<platform::Collider>>& found = platform::PerRun<Overlaps>().found;
+  platform::Physics::OverlapSphere(center, radius, found, Common::DefauleLayerMask());
+  for (const auto& collider : found) {
     if (collider->GetNode().Tag() != tag) continue;
     const Handle<FightUnit> unit = collider->GetNode().Get<FightUnit>();
     if (unit && !unit->isDied && unit->TriggleAble() && std::ranges::find(units, unit) == units.end()) {
