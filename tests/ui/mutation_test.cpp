@@ -1,6 +1,6 @@
 // Damaged copies of valid input for every reader of data from outside: each must give a value or its
-// own clear error. The damage is seeded, so a failure names the round that repeats it. CI runs a few
-// hundred rounds of each reader; VELQUORIN_MUTATION_ROUNDS raises that for a long run by hand.
+// own clear error. The damage is seeded, so a failure names the round that repeats it. CI runs a hundred
+// rounds of each reader; the variable VELQUORIN_MUTATION_ROUNDS raises that for a long run by hand.
 
 #include <fmt/core.h>
 #include <lzma.h>
@@ -53,64 +53,16 @@ namespace {
 
 /// Values that readers tend to trust: limits of integer fields, numbers that are no numbers, separators
 /// and broken UTF-8.
-const std::string kHostile[] = {"-1",
-                                "0",
-                                "-0",
-                                "2147483647",
-                                "2147483648",
-                                "-2147483649",
-                                "4294967295",
-                                "99999999999999999999",
-                                "1e39",
-                                "-1e39",
-                                "1e-46",
-                                "NaN",
-                                "nan",
-                                "inf",
-                                "-inf",
-                                "0x7fffffff",
-                                std::string("\0", 1),
-                                "\xff\xff\xff\xff",
-                                "\xff\xff\xff\x7f",
-                                std::string("\0\0\0\x80", 4),
-                                "\x80",
-                                "\xC0\x80",
-                                "\xED\xA0\x80",
-                                "\xF4\x90\x80\x80",
-                                "\xE4\xB8",
-                                "\xEF\xBB\xBF",
-                                "\n",
-                                "\r\n",
-                                "\n\n",
-                                "=",
-                                "|",
-                                ";",
-                                ",",
-                                "#",
-                                "$",
-                                "%",
-                                "@",
-                                "<",
-                                ">",
-                                "[",
-                                "]",
-                                "[-]",
-                                "[ff0000]",
-                                "#R",
-                                "<笑>",
-                                "&",
-                                "&#0;",
-                                "&#x110000;",
-                                "\"",
-                                "'",
-                                "<!--",
-                                "<![CDATA[",
-                                "</root>",
-                                "<item id=\"1\"/>",
-                                "../",
-                                "/",
-                                "\\",
-                                std::string(300, '9')};
+// clang-format off
+const std::string kHostile[] = {
+    "-1", "0", "-0", "2147483647", "2147483648", "-2147483649", "4294967295", "99999999999999999999",
+    "1e39", "-1e39", "1e-46", "NaN", "nan", "inf", "-inf", "0x7fffffff", std::string(300, '9'),
+    std::string("\0", 1), "\xff\xff\xff\xff", "\xff\xff\xff\x7f", std::string("\0\0\0\x80", 4),
+    "\x80", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE4\xB8", "\xEF\xBB\xBF",
+    "\n", "\r\n", "\n\n", "=", "|", ";", ",", "#", "$", "%", "@", "<", ">", "[", "]", "&", "\"", "'",
+    "[-]", "[ff0000]", "#R", "<笑>", "&#0;", "&#x110000;", "<!--", "<![CDATA[", "</root>", "<item id=\"1\"/>",
+    "../", "/", "\\"};
+// clang-format on
 
 /// Damages copies of valid input, in one to four ways at random.
 class Mutator {
@@ -266,14 +218,10 @@ class Mutation : public ControlTest {
   Mutation() {
     LargestAllocation::Install();
     ContentFiles files = kGameFiles;
-    for (const auto& entry : std::filesystem::directory_iterator(SAMPLE_CONTENT "/config")) {
-      if (entry.is_regular_file()) files["config/" + entry.path().filename().string()] = *Files::Read(entry);
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(SAMPLE_CONTENT "/config/maps")) {
-      files["config/maps/" + entry.path().filename().string()] = *Files::Read(entry);
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(SAMPLE_CONTENT "/config/effects")) {
-      files["config/effects/" + entry.path().filename().string()] = *Files::Read(entry);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SAMPLE_CONTENT "/config")) {
+      if (entry.is_regular_file()) {
+        files[std::filesystem::relative(entry, SAMPLE_CONTENT).string()] = *Files::Read(entry);
+      }
     }
     for (const char* path : kSampleAssets) files[path] = *Files::Read(SAMPLE_CONTENT "/" + std::string(path));
     PackContent(files);
@@ -313,18 +261,13 @@ class Mutation : public ControlTest {
     });
   }
 
-  /// Writes the bytes as a file of the work folder, and answers its path.
-  std::filesystem::path Put(const std::string& name, std::string_view bytes) const {
-    Files::Replace(work / name, bytes);
-    return work / name;
-  }
-
-  /// Unpacks the package, and checks that whatever it wrote lies in the folder "out".
-  std::optional<std::string> Unpack(std::string_view package) const {
-    std::filesystem::remove_all(work / "out");
+  /// Unpacks the package in a folder of its own, and checks that whatever it wrote lies in "out".
+  static std::optional<std::string> Unpack(std::string_view package) {
+    const TempFolder place;
+    Files::Replace(place / "package", package);
     const auto error = ErrorOf<std::runtime_error, std::out_of_range>(
-        [&] { LZMA::LZMAFile::UnComPressManyFiles(Put("package", package), work / "out", nullptr); });
-    for (const auto& entry : std::filesystem::directory_iterator(work.Path())) {
+        [&] { LZMA::LZMAFile::UnComPressManyFiles(place / "package", place / "out", nullptr); });
+    for (const auto& entry : std::filesystem::directory_iterator(place.Path())) {
       EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("package", "out"));
     }
     return error;
@@ -385,22 +328,42 @@ class Mutation : public ControlTest {
   std::map<std::string, std::string> package_;
   /// Knows the packed protocol.
   std::unique_ptr<lua::State> messages_;
-  TempFolder work;
 };
 
-std::vector<Reader> Mutation::Readers() {
-  const auto isMap = [](const std::string& key) { return key.starts_with("map_"); };
-  const auto isTable = [this](const std::string& key) { return config_.at(key).starts_with("<"); };
-  const auto read = [this](const Input& input) { return LoadConfig(input); };
-
-  std::vector<Input> frames(1, {"stream", ""});
+/// Three frames of the socket link, one after the other.
+std::string Frames() {
+  std::string stream;
   for (const std::string& body : {std::string("\x01\x02hello"), std::string(), std::string(300, 'x')}) {
     ByteBuffer frame;
     frame.WriteUIntWithNet(static_cast<int64_t>(body.size() + 8));
     frame.WriteShortWithNet(7);
     frame.WriteString(body);
-    frames[0].bytes += frame.ToBytes();
+    stream += frame.ToBytes();
   }
+  return stream;
+}
+
+/// The dependency table of these bundles, in the text form.
+std::string TextForm(std::string_view dependencyFile, const std::vector<Input>& bundles) {
+  AssetBundleDataReader table;
+  table.Read(dependencyFile);
+  std::string text = "ABDT\r\n";
+  for (const Input& bundle : bundles) {
+    if (const auto entry = table.GetAssetBundleInfo(bundle.key)) {
+      text += fmt::format("{}\r\n{}\r\n{}\r\n{}\r\n{}\r\n{}\r\n", entry->debugName, entry->fullName,
+                          entry->shortName, entry->hash, static_cast<int>(entry->compositeType),
+                          entry->dependencies.size());
+      for (const std::string& dependency : entry->dependencies) text += dependency + "\r\n";
+      text += "<------------->\r\n";
+    }
+  }
+  return text;
+}
+
+std::vector<Reader> Mutation::Readers() {
+  const auto isMap = [](const std::string& key) { return key.starts_with("map_"); };
+  const auto isTable = [this](const std::string& key) { return config_.at(key).starts_with("<"); };
+  const auto read = [this](const Input& input) { return LoadConfig(input); };
 
   // A bundle whose checksum is made to match its damage reaches the reading of its entries.
   std::vector<Input> checkedBundles = Bundles();
@@ -410,7 +373,7 @@ std::vector<Reader> Mutation::Readers() {
   std::vector<Input> bundleEntries;
   for (const Input& bundle : Bundles()) {
     const auto& entries = bundles[bundle.key] = BundleFile::Decode(bundle.bytes).value();
-    // The texts have readers of their own above.
+    // The texts have readers of their own here.
     for (size_t i = 0; i < entries.size(); ++i) {
       if (entries[i].kind != TextAsset::kExtension) {
         bundleEntries.push_back({bundle.key + "#" + std::to_string(i), entries[i].bytes});
@@ -418,32 +381,13 @@ std::vector<Reader> Mutation::Readers() {
     }
   }
 
-  const std::string packageTable = "ABDT\r\n2\r\nlua/a.ab|M|4000|h|7|3|1|p1|47\r\nb.ab|N|1|h|2|3|4||0";
+  const std::string lines[] = {"lua/a.ab|M|4000|h|7|3|1|p1|47", "b.ab|N|1|h|2|3|4||0"};
+  const std::string textTable = "ABDT\r\n2\r\n" + lines[0] + "\r\n" + lines[1];
   std::string binaryTable("ABDB\2\0\0\0", 8);
-  for (const std::string line : {"lua/a.ab|M|4000|h|7|3|1|p1|47", "b.ab|N|1|h|2|3|4||0"}) {
-    Tools::ABConfInfo(line).Write(binaryTable);
-  }
-  const std::string packageContainer =
-      LZMA::BuildContainer({{.path = "files.txt", .data = package_.at("files.txt")},
-                            {.path = "table", .data = packageTable},
-                            {.path = "empty"}});
-
-  const std::string binaryDependencies = package_.at("allasset.dep");
-  std::string textDependencies = "ABDT\r\n";
-  {
-    // The same table in the text form.
-    AssetBundleDataReader table;
-    table.Read(binaryDependencies);
-    for (const auto& [name, entries] : bundles) {
-      if (const auto entry = table.GetAssetBundleInfo(name)) {
-        textDependencies += fmt::format("{}\r\n{}\r\n{}\r\n{}\r\n{}\r\n{}\r\n", entry->debugName,
-                                        entry->fullName, entry->shortName, entry->hash,
-                                        static_cast<int>(entry->compositeType), entry->dependencies.size());
-        for (const std::string& dependency : entry->dependencies) textDependencies += dependency + "\r\n";
-        textDependencies += "<------------->\r\n";
-      }
-    }
-  }
+  for (const std::string& line : lines) Tools::ABConfInfo(line).Write(binaryTable);
+  const std::string container = LZMA::BuildContainer({{.path = "files.txt", .data = package_.at("files.txt")},
+                                                      {.path = "table", .data = textTable},
+                                                      {.path = "empty"}});
 
   const std::string protocol = package_.at("protocol.pb");
   messages_ = ProtocolState(protocol);
@@ -492,7 +436,7 @@ std::vector<Reader> Mutation::Readers() {
          return error;
        }},
       {"dependency file",
-       {{"binary", binaryDependencies}, {"text", textDependencies}},
+       {{"binary", package_.at("allasset.dep")}, {"text", TextForm(package_.at("allasset.dep"), Bundles())}},
        [](const Input& input) {
          return ErrorOf<FormatError>([&] {
            const auto table = AssetBundleDataReader::FromFile(input.bytes);
@@ -527,18 +471,20 @@ std::vector<Reader> Mutation::Readers() {
          return std::optional<std::string>();
        }},
       {"resource package",
-       {{"package", Lzma::Compress(packageContainer, {})}},
-       [this](const Input& input) { return Unpack(input.bytes); }},
+       {{"package", Lzma::Compress(container, {})}},
+       [](const Input& input) { return Unpack(input.bytes); }},
       {"package container",
-       {{"container", packageContainer}},
-       [this](const Input& input) { return Unpack(Lzma::Compress(input.bytes, {})); }},
+       {{"container", container}},
+       [](const Input& input) { return Unpack(Lzma::Compress(input.bytes, {})); }},
       {"package table",
-       {{"text", packageTable}, {"binary", binaryTable}},
+       {{"text", textTable}, {"binary", binaryTable}},
        [this](const Input& input) {
-         Tools::ABConfigUtil::Instance().LoadABConfigFile(std::ifstream(Put("table", input.bytes)));
+         Files::Replace(folder / "table", input.bytes);
+         Tools::ABConfigUtil::Instance().LoadABConfigFile(std::ifstream(folder / "table"));
          return std::optional<std::string>();
        }},
-      {"socket frames", frames,
+      {"socket frames",
+       {{"stream", Frames()}},
        [](const Input& input) {
          FrameCutter cutter;
          std::optional<std::string> error;
@@ -578,6 +524,22 @@ std::vector<Reader> Mutation::Readers() {
 
 TEST_F(Mutation, EveryReaderGivesAValueOrItsOwnError) {
   for (const Reader& reader : Readers()) Feed(reader, Rounds());
+}
+
+// The first fault that the damage found: a header asked for a dictionary of up to 1.5 GiB.
+TEST(LzmaHeader, AsksForNoMoreMemoryThanTheRecordedLengthNeeds) {
+  LargestAllocation::Install();
+  const std::string plain(5000, 'a');
+  std::string stream = Lzma::Compress(plain, {});
+  stream.replace(1, 4, std::string("\0\0\0\x60", 4));
+  {
+    const LargestAllocation allocation;
+    EXPECT_EQ(Lzma::Decompress(stream, {}), plain);
+    EXPECT_LT(LargestAllocation::Bytes(), kLargestSensibleAllocation);
+  }
+  stream.replace(5, 8, 8, '\xff');
+  EXPECT_THAT([&] { Lzma::Decompress(stream, {}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needs more memory")));
 }
 
 }  // namespace
