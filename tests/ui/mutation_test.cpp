@@ -514,8 +514,8 @@ std::vector<Reader> Mutation::Readers() {
        {{"colours", "#R红#G绿#B"},
         {"emoji", "<笑>我们一起去打首领吧 <笑><笑> 好<笑>"},
         {"markup", "[url=a#Rb<笑>]链[/url][12abCD]色[-]\n[b]粗[/b] <哭> <笑 [词] ["}},
-       [this, &label](const Input& input) {
-         label.SetText(input.bytes);
+       [this, label = &label](const Input& input) {
+         label->SetText(input.bytes);
          RunFrames(1);
          return std::optional<std::string>();
        }},
