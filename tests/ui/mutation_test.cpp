@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <lzma.h>
 
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -213,11 +214,46 @@ const char* const kSampleAssets[] = {"Assets/GameRes/BuildRes/Icon/Head/boss.png
                                      "Assets/Art/Figures/critter.controller",
                                      "Assets/Art/Figures/skin.material"};
 
+/// Loads and unloads every asset of the bundle. A bundle or an asset that does not load is its reader's
+/// clear error, for it gives null with an error line.
+std::optional<std::string> LoadEverything(const std::shared_ptr<Bundle>& bundle) {
+  if (!bundle) return "the bundle does not open";
+  std::optional<std::string> error;
+  for (const std::string& name : bundle->AssetNames()) {
+    if (!bundle->Load(name)) error = name + " does not load";
+  }
+  bundle->Unload(true);
+  return error;
+}
+
+/// A stereo WAV file of 32-bit float samples, a kind that the sample lacks.
+std::string FloatWav() {
+  std::string data;
+  for (const float sample : {0.f, 0.5f, -1.f, 1.f, 0.25f, -0.25f})
+    AppendUint32(data, std::bit_cast<uint32_t>(sample));
+  std::string format;
+  AppendUint16(format, 3);
+  AppendUint16(format, 2);
+  AppendUint32(format, 44100);
+  AppendUint32(format, 44100 * 8);
+  AppendUint16(format, 8);
+  AppendUint16(format, 32);
+  std::string file = "WAVEfmt ";
+  AppendUint32(file, static_cast<uint32_t>(format.size()));
+  file += format + "data";
+  AppendUint32(file, static_cast<uint32_t>(data.size()));
+  file += data;
+  std::string riff = "RIFF";
+  AppendUint32(riff, static_cast<uint32_t>(file.size()));
+  return riff + file;
+}
+
 class Mutation : public ControlTest {
  protected:
   Mutation() {
     LargestAllocation::Install();
     ContentFiles files = kGameFiles;
+    files["Assets/Sound/chime.wav"] = FloatWav();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SAMPLE_CONTENT "/config")) {
       if (entry.is_regular_file()) {
         files[std::filesystem::relative(entry, SAMPLE_CONTENT).string()] = *Files::Read(entry);
@@ -454,21 +490,14 @@ std::vector<Reader> Mutation::Readers() {
            bytes.resize(bytes.size() - 4);
            AppendUint32(bytes, lzma_crc32(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0));
          }
-         if (const auto bundle = Bundle::FromMemory(bytes, input.key)) {
-           bundle->LoadAll();
-           bundle->Unload(true);
-         }
-         return std::nullopt;
+         return LoadEverything(Bundle::FromMemory(bytes, input.key));
        }},
       {"bundle entry", bundleEntries,
        [bundles](const Input& input) {
          const std::string name = input.key.substr(0, input.key.find('#'));
          auto entries = bundles.at(name);
          entries.at(std::stoul(input.key.substr(name.size() + 1))).bytes = input.bytes;
-         const auto bundle = Bundle::FromMemory(BundleFile::Encode(entries), input.key);
-         bundle->LoadAll();
-         bundle->Unload(true);
-         return std::optional<std::string>();
+         return LoadEverything(Bundle::FromMemory(BundleFile::Encode(entries), input.key));
        }},
       {"resource package",
        {{"package", Lzma::Compress(container, {})}},
