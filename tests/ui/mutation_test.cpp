@@ -52,8 +52,14 @@ namespace {
 
 // Damage.
 
-/// Values that readers tend to trust: limits of integer fields, numbers that are no numbers, separators
-/// and broken UTF-8.
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (; times > 0; --times) repeated += text;
+  return repeated;
+}
+
+/// Values that readers tend to trust: limits of integer fields, numbers that are no numbers, separators,
+/// broken UTF-8 and deep nesting.
 // clang-format off
 const std::string kHostile[] = {
     "-1", "0", "-0", "2147483647", "2147483648", "-2147483649", "4294967295", "99999999999999999999",
@@ -62,7 +68,7 @@ const std::string kHostile[] = {
     "\x80", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE4\xB8", "\xEF\xBB\xBF",
     "\n", "\r\n", "\n\n", "=", "|", ";", ",", "#", "$", "%", "@", "<", ">", "[", "]", "&", "\"", "'",
     "[-]", "[ff0000]", "#R", "<笑>", "&#0;", "&#x110000;", "<!--", "<![CDATA[", "</root>", "<item id=\"1\"/>",
-    "../", "/", "\\"};
+    "../", "/", "\\", Repeated("<a>", 5000), Repeated("[", 5000), Repeated("{\"a\":", 5000)};
 // clang-format on
 
 /// Damages copies of valid input, in one to four ways at random.
