@@ -25,6 +25,7 @@
 #include "platform/lua/stack.h"
 #include "platform/lua/state.h"
 #include "platform/lua/value.h"
+#include "platform/render/image.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/atlas.h"
 #include "platform/widgets/label.h"
@@ -561,12 +562,13 @@ TEST_F(Mutation, EveryReaderGivesAValueOrItsOwnError) {
   for (const Reader& reader : Readers()) Feed(reader, Rounds());
 }
 
-// The first fault that the damage found: a header asked for a dictionary of up to 1.5 GiB.
-TEST(LzmaHeader, AsksForNoMoreMemoryThanTheRecordedLengthNeeds) {
+// The faults that the damage found, each with the damage that shows it.
+
+TEST(MutationFound, APackageHeaderAsksForNoLargerDictionaryThanItsLengthNeeds) {
   LargestAllocation::Install();
   const std::string plain(5000, 'a');
   std::string stream = Lzma::Compress(plain, {});
-  stream.replace(1, 4, std::string("\0\0\0\x60", 4));
+  stream.replace(1, 4, std::string("\0\0\0\x60", 4));  // 1.5 GiB.
   {
     const LargestAllocation allocation;
     EXPECT_EQ(Lzma::Decompress(stream, {}), plain);
@@ -575,6 +577,20 @@ TEST(LzmaHeader, AsksForNoMoreMemoryThanTheRecordedLengthNeeds) {
   stream.replace(5, 8, 8, '\xff');
   EXPECT_THAT([&] { Lzma::Decompress(stream, {}); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needs more memory")));
+}
+
+TEST(MutationFound, APictureChunkLongerThanItsFileIsRefusedBeforeAnythingIsMadeForIt) {
+  LargestAllocation::Install();
+  std::string picture = *Files::Read(SAMPLE_CONTENT "/Assets/GameRes/BuildRes/UI/Battle/bars.png");
+  ASSERT_EQ(picture.substr(33, 8), std::string("\0\0\0\x72IDAT", 8));
+  EXPECT_EQ(Image::Decode(picture).Width(), 24);
+  for (const char length : {'\x10', '\x7f'}) {
+    picture[33] = length;
+    const LargestAllocation allocation;
+    EXPECT_THAT([&] { Image::Decode(picture); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("damaged")));
+    EXPECT_LT(LargestAllocation::Bytes(), kLargestSensibleAllocation);
+  }
 }
 
 }  // namespace
