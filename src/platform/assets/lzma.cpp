@@ -2,6 +2,7 @@
 
 #include <lzma.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -12,8 +13,11 @@ namespace {
 
 constexpr size_t kPropertiesSize = 5;
 constexpr size_t kBlockSize = 256 * 1024;
-/// Enough for the largest dictionary that an encoder can choose.
-constexpr uint64_t kDecoderMemoryLimit = uint64_t{1600} << 20;
+/// Twice what the largest dictionary of any preset needs. Only a stream of that length, whose encoder was
+/// told to use a larger dictionary still, is refused.
+constexpr uint64_t kDecoderMemoryLimit = uint64_t{128} << 20;
+/// The decoder takes no less.
+constexpr int64_t kSmallestDictionary = 4096;
 
 void Check(lzma_ret result) {
   switch (result) {
@@ -31,15 +35,19 @@ struct Coder : lzma_stream {
   Coder(const Coder&) = delete;
   ~Coder() { lzma_end(this); }
 
-  std::string Run(std::string_view input, const Progress& progress) {
-    next_in = reinterpret_cast<const uint8_t*>(input.data());
-    avail_in = input.size();
+  /// Codes the pieces as one input.
+  std::string Run(std::initializer_list<std::string_view> pieces, const Progress& progress) {
+    const std::string_view* piece = pieces.begin();
     std::string output;
     std::vector<char> block(kBlockSize);
     for (lzma_ret result = LZMA_OK; result != LZMA_STREAM_END;) {
+      for (; avail_in == 0 && piece != pieces.end(); ++piece) {
+        next_in = reinterpret_cast<const uint8_t*>(piece->data());
+        avail_in = piece->size();
+      }
       next_out = reinterpret_cast<uint8_t*>(block.data());
       avail_out = block.size();
-      Check(result = lzma_code(this, LZMA_FINISH));
+      Check(result = lzma_code(this, piece == pieces.end() ? LZMA_FINISH : LZMA_RUN));
       output.append(block.data(), block.size() - avail_out);
       if (progress) progress(static_cast<int64_t>(total_in), static_cast<int64_t>(total_out));
     }
@@ -54,7 +62,7 @@ std::string Compress(std::string_view plain, const Progress& progress) {
   lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT);
   Coder coder;
   Check(lzma_alone_encoder(&coder, &options));
-  std::string stream = coder.Run(plain, progress);
+  std::string stream = coder.Run({plain}, progress);
 
   // The encoder always writes "unknown" here.
   std::string length;
@@ -64,10 +72,19 @@ std::string Compress(std::string_view plain, const Progress& progress) {
 }
 
 std::string Decompress(std::string_view stream, const Progress& progress) {
-  RecordedLength(stream);  // For its errors.
+  const int64_t length = RecordedLength(stream);
+  // No match reaches further back than the data already out, so a dictionary larger than the recorded
+  // length is never used; and a damaged header would have the decoder take memory for it all the same.
+  std::string header(stream.substr(0, kHeaderSize));
+  ByteCursor properties(std::string_view(header).substr(1));
+  if (const uint32_t dictionary = properties.TakeUint32(); length >= 0 && length < dictionary) {
+    std::string smaller;
+    AppendUint32(smaller, static_cast<uint32_t>(std::max(length, kSmallestDictionary)));
+    header.replace(1, smaller.size(), smaller);
+  }
   Coder coder;
   Check(lzma_alone_decoder(&coder, kDecoderMemoryLimit));
-  return coder.Run(stream, progress);
+  return coder.Run({header, stream.substr(kHeaderSize)}, progress);
 }
 
 int64_t RecordedLength(std::string_view stream) {

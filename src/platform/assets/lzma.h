@@ -17,7 +17,8 @@ inline constexpr int64_t kUnknownLength = -1;
 using Progress = std::function<void(int64_t bytesRead, int64_t bytesWritten)>;
 
 std::string Compress(std::string_view plain, const Progress& progress);
-/// Memory follows the data that really comes out, whatever length the header claims.
+/// Memory follows the data that really comes out, whatever length the header claims. The dictionary is
+/// at most that length, and a stream whose dictionary would need more than 128 MiB is refused.
 std::string Decompress(std::string_view stream, const Progress& progress);
 /// Needs only the header.
 int64_t RecordedLength(std::string_view stream);

@@ -17,6 +17,21 @@ constexpr int kChannels = sizeof(Pixel);
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(ToInt32(Clamp01(channel) * 255 + 0.5f)); }
 
+/// Whether every chunk of a PNG file up to its end chunk lies inside the file. The decoder makes room for
+/// a chunk as long as its header says before it reads it, so a damaged length would cost up to 4 GiB.
+bool ChunksFit(std::string_view png) {
+  constexpr size_t kSignature = 8, kFraming = 12;  // The length, the type and the checksum.
+  for (size_t at = kSignature; at < png.size();) {
+    if (png.size() - at < kFraming) return false;
+    uint32_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<uint8_t>(png[at + i]);
+    if (length > png.size() - at - kFraming) return false;
+    if (png.substr(at + 4, 4) == "IEND") return true;
+    at += kFraming + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 Pixel Pixel::From(const Color& color) {
@@ -36,6 +51,7 @@ Image Image::Decode(std::string_view bytes) {
     throw std::runtime_error("not a PNG or JPEG picture");
   }
   const auto damaged = [] { return std::runtime_error("the picture is damaged"); };
+  if (bytes.starts_with("\x89PNG") && !ChunksFit(bytes)) throw damaged();
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = SaturateToInt32(static_cast<int64_t>(bytes.size()));
   int width = 0, height = 0, channels = 0;
