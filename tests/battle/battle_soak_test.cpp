@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ class BattleSoak : public Skirmish {
   bool inScene_ = true;
   bool ended_ = false;
   int ends_ = 0, results_ = 0;
-  std::map<std::string, int64_t> deadHp_;
+  /// The HP of each dead unit after the last frame, with the model that its last death left it.
+  std::map<std::string, std::pair<int64_t, platform::ObjectId>> dead_;
 };
 
 Arsenal BattleSoak::Arm() {
@@ -215,9 +217,9 @@ std::string BattleSoak::AttributeOf(BuffSubType kind, const Arsenal& arsenal, in
   }
 }
 
-/// Entries of an attribute change. A change that lowers the maximum HP, or its share, would leave HP above
-/// it, as the rules have it; and HP and the shield slot are not attributes to change. So these rows keep to
-/// the others, and to raising the maximum.
+/// Entries of an attribute change. Lowering the maximum HP by an addition or by its share leaves HP above
+/// it, by design; and HP and the shield slot are no attributes to change. So these rows keep to the others,
+/// and only raise the maximum.
 std::string BattleSoak::AttrChanges(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) {
@@ -365,6 +367,7 @@ bool BattleSoak::Frame(bool shaking) {
 /// What must hold after every frame. For every unit of both sides, on the field or dead:
 /// - HP lies within [0, maximum HP];
 /// - the shield total is the sum of the points left in the unit's shield buffs, so never negative;
+/// - the unit counts a kind of buff as present exactly while it holds a buff of that kind;
 /// - a unit on the field is not dead, and a dead one is out of reach: in no side's field roster, with its
 ///   collider off, and with its HP untouched for as long as it stays dead;
 /// and for the battle: it ends at most once, the scripts hear of RESULT at most once, and a battle that
@@ -381,7 +384,7 @@ std::vector<std::string> BattleSoak::Invariants() {
   }
   ended_ = ended_ || state == GameStateType::RESULT;
 
-  std::map<std::string, int64_t> deadHp;
+  std::map<std::string, std::pair<int64_t, platform::ObjectId>> dead;
   for (const GroupType side : {GroupType::ATTACKER, GroupType::DEFENCER}) {
     const BattleGroup& group = Battle().GetGroup(side);
     const auto check = [&](const Handle<FightUnit>& unit, bool onField) {
@@ -392,8 +395,16 @@ std::vector<std::string> BattleSoak::Invariants() {
         broken.push_back(fmt::format("{}: HP {} outside [0, {}]", name, info.AttrHp(), info.AttrMaxHp()));
       }
       int64_t shields = 0;
+      std::set<BuffSubType> kinds;
       for (const auto& buff : info.Buffs()) {
         if (buff->buffVo.buffSubType == SHIELD) shields += buff->FreeAttr();
+        kinds.insert(buff->buffVo.buffSubType);
+      }
+      for (int kind = 0; kind < kImpactKinds; ++kind) {
+        if (info.CheckHaveBuff(BuffSubType{kind}) != kinds.contains(BuffSubType{kind})) {
+          broken.push_back(
+              fmt::format("{}: the count of {} buffs is off", name, platform::EnumName(BuffSubType{kind})));
+        }
       }
       if (info.ShieldValue() != shields) {
         broken.push_back(
@@ -406,17 +417,19 @@ std::vector<std::string> BattleSoak::Invariants() {
         broken.push_back(name + ": on the field as well");
       }
       if (unit->cCollider && unit->cCollider->IsLive()) broken.push_back(name + ": its collider is on");
-      if (const auto before = deadHp_.find(info.guid);
-          before != deadHp_.end() && before->second != info.AttrHp()) {
+      // A revival gives the unit a new model, also when it dies again in the same frame.
+      const std::pair now{info.AttrHp(), unit->unitResource.Id()};
+      if (const auto before = dead_.find(info.guid);
+          before != dead_.end() && before->second.second == now.second && before->second.first != now.first) {
         broken.push_back(
-            fmt::format("{}: HP went from {} to {} while dead", name, before->second, info.AttrHp()));
+            fmt::format("{}: HP went from {} to {} while dead", name, before->second.first, now.first));
       }
-      deadHp[info.guid] = info.AttrHp();
+      dead[info.guid] = now;
     };
     for (const auto& unit : group.AllAliveUnits().Values()) check(unit, true);
     for (const auto& unit : group.AllDeadUnits().Values()) check(unit, false);
   }
-  deadHp_ = std::move(deadHp);
+  dead_ = std::move(dead);
   return broken;
 }
 
@@ -443,7 +456,7 @@ void BattleSoak::Play(uint64_t seed) {
   inScene_ = true;
   ended_ = false;
   ends_ = results_ = 0;
-  deadHp_.clear();
+  dead_.clear();
   TakeCalls();
 
   LineUp(Arm());
@@ -472,6 +485,7 @@ void BattleSoak::Play(uint64_t seed) {
     }
     EXPECT_TRUE(ended_) << "the battle is stuck: " << Describe();
     EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(results_, 1);
 
     // What comes after the end changes nothing.
     Send("battle_time_over");
