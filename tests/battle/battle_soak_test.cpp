@@ -20,10 +20,10 @@
 #include "battle/flow/battle_group.h"
 #include "battle/flow/state_manager.h"
 #include "battle/rules/buffs/duration_buff.h"
+#include "battle/rules/unit/unit_list.h"
 #include "foundation/common.h"
 #include "foundation/hub/app_facade.h"
 #include "platform/core/random.h"
-#include "platform/physics/collider.h"
 #include "support/battle/skirmish.h"
 
 namespace {
@@ -368,8 +368,8 @@ bool BattleSoak::Frame(bool shaking) {
 /// - HP lies within [0, maximum HP];
 /// - the shield total is the sum of the points left in the unit's shield buffs, so never negative;
 /// - the unit counts a kind of buff as present exactly while it holds a buff of that kind;
-/// - a unit on the field is not dead, and a dead one is out of reach: in no side's field roster, with its
-///   collider off, and with its HP untouched for as long as it stays dead;
+/// - a unit on the field is not dead, and a dead one is out of reach: in no side's field roster, found by
+///   no area search around it, and with its HP untouched for as long as it stays dead;
 /// and for the battle: it ends at most once, the scripts hear of RESULT at most once, and a battle that
 /// has ended stays in RESULT.
 std::vector<std::string> BattleSoak::Invariants() {
@@ -416,7 +416,9 @@ std::vector<std::string> BattleSoak::Invariants() {
           Battle().GetGroup(GroupType::DEFENCER).AllAliveUnits().ContainsValue(unit)) {
         broken.push_back(name + ": on the field as well");
       }
-      if (unit->cCollider && unit->cCollider->IsLive()) broken.push_back(name + ": its collider is on");
+      UnitList inReach;
+      AddUnitsInRange(inReach, unit->GetNode().Position(), 1, BehaviorType::HELP, side);
+      if (std::ranges::count(inReach, unit) > 0) broken.push_back(name + ": an area search finds it");
       // A revival gives the unit a new model, also when it dies again in the same frame.
       const std::pair now{info.AttrHp(), unit->unitResource.Id()};
       if (const auto before = dead_.find(info.guid);
