@@ -485,8 +485,7 @@ void BattleSoak::Play(uint64_t seed) {
     // A side struck down every frame, with nothing else going on, ends the battle.
     Send("battle_resume");
     const auto loser = GroupType{dice_.Range(1, 2)};
-    int frame = 0;
-    for (; frame < kEndBound && !ended_; ++frame) {
+    for (int frame = 0; frame < kEndBound && !ended_; ++frame) {
       StrikeDown(loser);
       if (!Frame(false)) return;
     }
