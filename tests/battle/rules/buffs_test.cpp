@@ -171,7 +171,10 @@ TEST_F(Buffs, AStolenShieldKeepsItsPointsAndTimeAndBothTotalsStayTrue) {
 
   Apply(caster, AddImpact(STEAL_BUFF, "0"), holder);
   EXPECT_THAT(LiveRows(caster), IsEmpty());
-  Apply(caster, AddImpact(STEAL_BUFF, "1"), holder);
+  // The stolen stacks stay until the holder's next tick, and are taken only once.
+  const int32_t steal = AddImpact(STEAL_BUFF, "1");
+  Apply(caster, steal, holder);
+  Apply(caster, steal, holder);
   holder.OnUpdate(0);
   EXPECT_EQ(info.ShieldValue(), 0);
   EXPECT_EQ(caster.unitInfo->ShieldValue(), 140);

@@ -48,6 +48,9 @@ TEST_F(Damage, FollowsTheFormula) {
        .expected = 300,
        .caster = {{Attr_Hit, 1}, {Attr_Crit, 1}},
        .target = {{Attr_Miss, -1000}, {Attr_CritResist, -1000}}},
+      {.sum = "reductions beyond the bonuses take nothing",
+       .expected = 0,
+       .target = {{Attr_PhysicalDamageReduce, 2000}}},
   };
   for (const Case& c : cases) {
     FightUnit& caster = AddAttacker({.attack = 200, .attrs = c.caster});
@@ -222,6 +225,7 @@ TEST_F(Healing, FollowsTheFormulas) {
        150},
       {"0.25 x 1000, with no bonus", PERCENT_HEALTH, "200,50", {}, {{Attr_HeathAdd, 500}}, 250},
       {"up to the maximum", HEALTH, "0,0,5000,0", {}, {}, 900},
+      {"nothing from a negative attack", HEALTH, "1000,0,0,0", {{Attr_Attack, -200}}, {}, 0},
   };
   for (const Case& c : cases) {
     FightUnit& caster = AddAttacker({.attack = 200, .attrs = c.caster});

@@ -86,6 +86,10 @@ Skirmish::Skirmish(ContentFiles content) {
   Common::resourceManager->combinPerfab = BuildTemplate("library", kBattleLibrary).Get<CombinPerfab>();
   InstallMap();
   Spy("Ctrl");
+  EnterScene();
+}
+
+void Skirmish::EnterScene() {
   Build(kStage);
   RunFrames();
 

@@ -53,6 +53,10 @@ class Skirmish : public ScriptTest {
   /// `content` is packed beside the unit model "dummy".
   explicit Skirmish(ContentFiles content = {});
 
+  /// Loads a new battle scene, in its fight state with empty sides; the constructor has done so once. The
+  /// tables stay as they are.
+  void EnterScene();
+
   // Rows. Each answers the new row's id.
 
   int32_t AddImpact(BuffSubType kind, std::string attribute = {}, BuffBaseStaticVO row = {});

@@ -10,7 +10,9 @@ class ChainGuard {
   enum class Link { Impact, Trigger };
 
   static constexpr int kMaxDepth = 32;
-  static constexpr int kMaxLinks = 4096;
+  /// A link may walk what the links before it left, such as the stacks that a dispel lists, so a chain
+  /// costs up to the square of its length: some thousand links hold up their frame for seconds.
+  static constexpr int kMaxLinks = 256;
 
   /// `rowId` is the buff id of an impact or the skill id of a trigger.
   ChainGuard(Link link, int32_t rowId);

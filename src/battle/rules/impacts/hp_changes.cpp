@@ -1,5 +1,7 @@
 #include "battle/rules/impacts/hp_changes.h"
 
+#include <algorithm>
+
 #include "battle/flow/battle_group.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/head_bar/top_bar_manager.h"
@@ -63,10 +65,14 @@ HpLoss OnHpDamage(FightUnit& target, const Blow& blow) {
   if (target.isDied) return {};
   const auto info = target.unitInfo;
   const int64_t before = info->AttrHp();
+  // Reductions above the bonuses, or a negative rate, turn a formula's damage negative: such a blow takes
+  // nothing, where subtracting it would heal past the maximum and grow the shields.
+  Blow taken = blow;
+  taken.damage = std::max<int64_t>(blow.damage, 0);
   const int64_t absorbed =
-      info->UpdateAttr(AttrType::Attr_HP, blow.damage, AttrUpdateType::REDUCE, blow.ignoreShield);
+      info->UpdateAttr(AttrType::Attr_HP, taken.damage, AttrUpdateType::REDUCE, taken.ignoreShield);
   CheckDeathProtect(target);
-  ShowHudDamage(target, blow);
+  ShowHudDamage(target, taken);
   RefreshHpBar(target);
   UpdateBossHp(*info);
   return {BattleMath::SubtractHp(before, info->AttrHp()), absorbed};
@@ -76,9 +82,12 @@ int64_t OnHpHealth(FightUnit& target, int64_t amount, bool showBlood) {
   if (target.isDied) return 0;
   const auto info = target.unitInfo;
   const int64_t before = info->AttrHp();
-  info->UpdateAttr(AttrType::Attr_HP, amount, AttrUpdateType::INC);
+  // A negative attack turns a healing formula negative: such a healing gives nothing, where adding it
+  // would drive HP below 0 without a death.
+  const int64_t given = std::max<int64_t>(amount, 0);
+  info->UpdateAttr(AttrType::Attr_HP, given, AttrUpdateType::INC);
   RefreshHpBar(target);
-  if (showBlood) ShowNumber(target, amount, HudTextLabelType::INC_HP);
+  if (showBlood) ShowNumber(target, given, HudTextLabelType::INC_HP);
   return BattleMath::SubtractHp(info->AttrHp(), before);
 }
 

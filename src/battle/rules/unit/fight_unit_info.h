@@ -165,7 +165,7 @@ class FightUnitInfo {
   std::vector<std::string> DispelBuffs(BuffSubType buffType, int32_t buffId);
   /// Ends all stacks of up to `rowCount` clearable rows; of all such rows for 0. Answers their guids.
   std::vector<std::string> DispelBuffs(BehaviorType behaviorType, int32_t rowCount);
-  /// Ends all stacks of up to `rowCount` helpful rows that can be stolen.
+  /// Ends all live stacks of up to `rowCount` helpful rows that can be stolen and have any.
   std::vector<StolenBuffs> StealBuffs(int32_t rowCount);
   /// A trigger consumes every stack of the row.
   void RemoveBuffs(int32_t buffId);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "battle/rules/buffs/duration_buff.h"
@@ -167,9 +168,18 @@ std::vector<std::string> FightUnitInfo::DispelBuffs(BehaviorType behaviorType, i
 }
 
 std::vector<StolenBuffs> FightUnitInfo::StealBuffs(int32_t rowCount) {
-  const std::vector<Stacks> rows = SelectRows(rowCount, [](const BuffBaseStaticVO& row) {
+  const std::vector<Stacks> candidates = SelectRows(kEveryRow, [](const BuffBaseStaticVO& row) {
     return row.canSteal && row.behaviorType == BehaviorType::HELP;
   });
+  // Only live stacks are taken. An ended one, a stolen one too, stays until the next tick, and taking it
+  // again would copy it once more: two thieves robbing each other would double the stacks at every turn.
+  std::vector<Stacks> rows;
+  for (const Stacks& stacks : candidates) {
+    if (std::ssize(rows) >= rowCount) break;
+    Stacks live;
+    std::ranges::copy_if(stacks, std::back_inserter(live), &DurationBuff::IsActive);
+    if (!live.empty()) rows.push_back(std::move(live));
+  }
   std::vector<StolenBuffs> loot;
   for (const Stacks& stacks : rows) {
     loot.push_back({stacks.front()->buffVo.buffId});
