@@ -89,17 +89,7 @@ platform::DateTime ConvertIntDateTime(double d) {
   constexpr double kYear1 = -62135596800, kYear10000 = 253402300800;
   if (!(d >= kYear1 && d < kYear10000)) throw std::out_of_range(fmt::format("{} seconds is no date", d));
 
-  const double milliseconds = std::round(d * 1000);
-  const auto seconds = static_cast<std::time_t>(std::floor(milliseconds / 1000));
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return {local.tm_year + 1900,
-          local.tm_mon + 1,
-          local.tm_mday,
-          local.tm_hour,
-          local.tm_min,
-          local.tm_sec,
-          static_cast<int>(milliseconds - static_cast<double>(seconds) * 1000)};
+  return platform::Clock::LocalTimeAt(static_cast<int64_t>(std::round(d * 1000)));
 }
 
 double ConvertDateTimeInt(const platform::DateTime& time) {

@@ -43,6 +43,8 @@ TEST_F(Tools, BitsTextsAndDates) {
   EXPECT_EQ(GetMoleOfNumber(10, 30, 9), 3);
   EXPECT_EQ(GetMoleOfNumber(0, 30, 9), 0);
   EXPECT_EQ(ConvertDateTimeInt(ConvertIntDateTime(1700000000.25)), 1700000000.25);
+  EXPECT_EQ(ConvertDateTimeInt(ConvertIntDateTime(-0.25)), -0.25);
+  EXPECT_EQ(ConvertIntDateTime(-0.25).millisecond, 750);
   EXPECT_THROW(ConvertIntDateTime(1e300), std::out_of_range);
 }
 

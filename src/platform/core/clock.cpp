@@ -37,18 +37,16 @@ int64_t Frame() { return now.frame; }
 float Scale() { return now.scale; }
 void SetScale(float scale) { now.scale = scale > 0 ? std::min(scale, kLargestScale) : 0; }
 
-DateTime LocalTime() {
-  const int64_t milliseconds = UnixMilliseconds();
-  const std::time_t seconds = milliseconds / 1000;
+DateTime LocalTime() { return LocalTimeAt(UnixMilliseconds()); }
+
+DateTime LocalTimeAt(int64_t unixMilliseconds) {
+  // Floored, so that a moment before 1970 keeps its milliseconds between 0 and 999.
+  const int64_t rest = (unixMilliseconds % 1000 + 1000) % 1000;
+  const std::time_t seconds = (unixMilliseconds - rest) / 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
-  return {local.tm_year + 1900,
-          local.tm_mon + 1,
-          local.tm_mday,
-          local.tm_hour,
-          local.tm_min,
-          local.tm_sec,
-          static_cast<int>(milliseconds % 1000)};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,         local.tm_hour,
+          local.tm_min,         local.tm_sec,     static_cast<int>(rest)};
 }
 
 int64_t UnixMilliseconds() {

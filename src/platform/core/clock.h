@@ -31,6 +31,8 @@ void SetScale(float scale);
 
 /// The wall clock; any thread.
 DateTime LocalTime();
+/// The local calendar time of a moment in milliseconds since 1970, also before it.
+DateTime LocalTimeAt(int64_t unixMilliseconds);
 int64_t UnixMilliseconds();
 /// A steady reading for stopwatches and network time-outs; any thread.
 double MonotonicSeconds();
