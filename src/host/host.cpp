@@ -7,9 +7,9 @@
 #include <thread>
 #include <utility>
 
+#include "bindings/all_components.h"
 #include "bindings/bindings.h"
 #include "bridge/script/lua_manager.h"
-#include "host/all_components.h"
 #include "host/plugins/plugins.h"
 #include "host/start_settings.h"
 #include "platform/assets/built_in.h"

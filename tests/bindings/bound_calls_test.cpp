@@ -1,21 +1,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/app_components.h"
-#include "battle/battle_components.h"
+#include "bindings/all_components.h"
 #include "bindings/bindings.h"
-#include "bridge/bridge_components.h"
-#include "foundation/foundation_components.h"
 #include "platform/assets/bundle.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/engine_components.h"
 #include "platform/lua/binder.h"
 #include "platform/lua/looper.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
-#include "resources/resource_components.h"
 #include "support/bridge/script_test.h"
-#include "ui/ui_components.h"
 
 using testing::IsEmpty;
 
@@ -403,13 +397,7 @@ end
 class BoundCalls : public ScriptTest {
  public:
   BoundCalls() : ScriptTest(BindAll) {
-    platform::RegisterEngineComponents();
-    RegisterFoundationComponents();
-    RegisterResourceComponents();
-    RegisterBridgeComponents();
-    RegisterUiComponents();
-    RegisterBattleComponents();
-    RegisterAppComponents();
+    RegisterAllComponents();
     // As the script host has once the game's scripts run: the per-frame events raise their listeners.
     Lua().Start();
     manager->GetNode().Add<platform::lua::Looper>().Attach(Lua());

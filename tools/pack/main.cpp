@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "host/all_components.h"
+#include "bindings/all_components.h"
 #include "host/command_line.h"
 #include "pack/packer.h"
 #include "platform/scene/engine.h"

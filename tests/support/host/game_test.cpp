@@ -1,8 +1,8 @@
 #include "support/host/game_test.h"
 
+#include "bindings/all_components.h"
 #include "bridge/script/lua_behaviour.h"
 #include "bridge/script/lua_manager.h"
-#include "host/all_components.h"
 #include "pack/packer.h"
 #include "platform/core/clock.h"
 #include "platform/device/input.h"

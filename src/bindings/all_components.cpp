@@ -1,4 +1,4 @@
-#include "host/all_components.h"
+#include "bindings/all_components.h"
 
 #include "app/app_components.h"
 #include "battle/battle_components.h"
