@@ -118,6 +118,10 @@ class BattleManager final : public SceneSingleton<BattleManager>, public INotice
   /// The rosters' own lists, in joining order: the side's for HELP, the other side's for HARM, else empty.
   const UnitList& GetGroupFootmans(BehaviorType behavior, GroupType side) const;
   const UnitList& GetGroupDeadUnits(BehaviorType behavior, GroupType side) const;
+  /// Room for any list of the battle's units: as many as the fight table names on both sides and in all
+  /// battle nodes, or as the rosters hold now, living and dead, where that is more. Only units summoned
+  /// later can outgrow it.
+  size_t UnitRoom() const;
   /// The tag of the units at which that behaviour of the side aims.
   static std::string GetUnitTag(BehaviorType behavior, GroupType side);
   /// Adds a unit to its side. Once it is ready it goes to `callBack`, if any, and then to all halos.

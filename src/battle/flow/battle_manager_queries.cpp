@@ -105,6 +105,15 @@ const UnitList& BattleManager::GetGroupDeadUnits(BehaviorType behavior, GroupTyp
   return group ? group->AllDeadUnits().Values() : kNobody;
 }
 
+size_t BattleManager::UnitRoom() const {
+  size_t records = 0, onRosters = 0;
+  for (const UnitInfoList& side : unitInfos.Values()) records += side.size();
+  for (const auto& [side, group] : battleGroups) {
+    if (group) onRosters += group->AllAliveUnits().Values().size() + group->AllDeadUnits().Values().size();
+  }
+  return std::max(records, onRosters);
+}
+
 std::string BattleManager::GetUnitTag(BehaviorType behavior, GroupType side) {
   if (behavior == BehaviorType::HELP) return platform::EnumName(side);
   if (behavior != BehaviorType::HARM || Opposite(side) == GroupType::NONE) return "";

@@ -68,8 +68,11 @@ AnimatedProperty::AnimatedProperty(Node& root, const AnimationClip::Track& track
   }
   if (kind_ == Kind::Missing) {
     Log::WarningOnce(fmt::format("\"{}\" has no \"{}:{}\" to animate", root.Name(), path_, name_));
-    return;
   }
+}
+
+void AnimatedProperty::TakeRest() {
+  if (!Exists()) return;
   if (kind_ == Kind::Rotation) angles_ = node_->LocalEulerAngles();
   rest_ = Read();
 }

@@ -18,15 +18,19 @@ class AnimatedProperty {
   /// Whether a track may name this property.
   static bool IsName(std::string_view property);
 
-  /// A target that the tree does not have is reported once, and then left alone.
+  /// Finds the target, which may allocate. One that the tree does not have is reported once, and then
+  /// left alone.
   AnimatedProperty(Node& root, const AnimationClip::Track& track);
+
+  /// Takes the present value as the one that Restore puts back.
+  void TakeRest();
 
   bool IsTargetOf(const AnimationClip::Track& track) const {
     return track.path == path_ && track.property == name_;
   }
   /// Sets the channels that the track drives to their values at that time.
   void Show(const AnimationClip::Track& track, float time);
-  /// Puts back the value that it had when this object was made.
+  /// Puts back the value that it had at the last TakeRest.
   void Restore() { Write(rest_); }
 
  private:

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/animation/clip_player.h"
 #include "platform/core/clock.h"
@@ -28,7 +29,10 @@ Animator::~Animator() = default;
 
 void Animator::DeclareFields(Fields& fields) { fields("controller", controller_)("speed", speed_); }
 
-void Animator::OnEnabled() { PerRun<LiveAnimators>().Add(*this); }
+void Animator::OnEnabled() {
+  PerRun<LiveAnimators>().Add(*this);
+  PrepareClips();
+}
 
 void Animator::OnDisabled() {
   PerRun<LiveAnimators>().Remove(*this);
@@ -39,6 +43,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   controller_ = std::move(controller);
   prepared_ = false;
   Reset();
+  if (IsLive()) PrepareClips();
 }
 
 std::vector<std::shared_ptr<AnimationClip>> Animator::Clips() const {
@@ -64,11 +69,7 @@ void Animator::PlayFromStart(std::string_view state) {
 
 void Animator::Update(float seconds) {
   if (!controller_) return;
-  if (!prepared_) {
-    prepared_ = true;
-    for (const auto& state : controller_->States()) player_->Prepare(GetNode(), state.clip);
-  }
-
+  PrepareClips();
   TakeTransition();
   const bool undisturbed = player_->Advance(GetNode(), Current().clip, seconds * speed_);
   if (undisturbed && Current().next && HasPlayedThrough()) Enter(*Current().next);
@@ -98,6 +99,11 @@ void Animator::SetInteger(std::string_view name, int value) {
 }
 
 bool Animator::HasPlayedThrough() const { return player_->Time() >= StateLength(); }
+
+void Animator::PrepareClips() {
+  if (!controller_ || std::exchange(prepared_, true)) return;
+  for (const auto& state : controller_->States()) player_->Prepare(GetNode(), state.clip);
+}
 
 void Animator::Reset() {
   parameters_.clear();

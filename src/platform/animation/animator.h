@@ -62,6 +62,8 @@ class Animator final : public Component {
   const AnimatorController::State& Current() const { return controller_->States()[state_]; }
   int ValueOf(size_t parameter) const { return parameter < parameters_.size() ? parameters_[parameter] : 0; }
   bool HasPlayedThrough() const;
+  /// Binds the clips of every state, once a controller is live: then the first frame allocates nothing.
+  void PrepareClips();
   void Reset();
   void Enter(size_t state);
   void TakeTransition();

@@ -20,6 +20,7 @@ void ClipPlayer::Rewind() {
 
 bool ClipPlayer::Advance(Node& root, const std::shared_ptr<AnimationClip>& clip, float seconds) {
   const BoundClip& bound = shown_ && shown_->clip == clip ? *shown_ : Bind(root, clip);
+  for (; rested_ < properties_.size(); ++rested_) properties_[rested_].TakeRest();
   const uint32_t rewinds = rewinds_;
   const bool moves = seconds > 0 && std::isfinite(seconds);
   if (moves) time_ += seconds;

@@ -13,7 +13,8 @@ namespace platform {
 /// another clip on the same player.
 class ClipPlayer {
  public:
-  /// Looks up the clip's targets now, so that playing it later allocates nothing.
+  /// Looks up the clip's targets now, so that playing it later allocates nothing. What the clip drives
+  /// still takes its resting value at the next Advance, as it would if it were bound then.
   void Prepare(Node& root, const std::shared_ptr<AnimationClip>& clip) { Bind(root, clip); }
   /// Goes back to time 0, with the events still to come.
   void Rewind();
@@ -38,6 +39,8 @@ class ClipPlayer {
   // These only grow, so what a call in progress refers to stays in place.
   std::deque<AnimatedProperty> properties_;
   std::deque<BoundClip> clips_;
+  /// How many of the properties have taken their resting values.
+  size_t rested_ = 0;
 
   const BoundClip* shown_ = nullptr;
   std::optional<float> shownTime_;

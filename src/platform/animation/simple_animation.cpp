@@ -26,6 +26,8 @@ void SimpleAnimation::DeclareFields(Fields& fields) { fields("clip", clip_); }
 
 void SimpleAnimation::OnEnabled() {
   player_->Rewind();
+  // Now rather than at the first frame, which may be one that otherwise allocates nothing.
+  if (clip_) player_->Prepare(GetNode(), clip_);
   PerRun<LiveAnimations>().Add(*this);
 }
 

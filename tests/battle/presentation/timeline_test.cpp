@@ -241,6 +241,14 @@ TEST_F(UnitTimeline, NeitherWaitingNorCastingAgainAllocates) {
   const auto before = AllocationCount();
   castAndWait();
   EXPECT_EQ(AllocationCount(), before);
+
+  // Nor does a search that finds more targets than the skill has held: they fit the room it was given.
+  AddDefender({.position = {4, 0, 2}});
+  caster.effectPlay->PlayEffect(skill, nullptr, {});
+  const auto beforeSearch = AllocationCount();
+  Tick(caster);
+  EXPECT_EQ(AllocationCount(), beforeSearch);
+  EXPECT_EQ(skill->rangeTargets.size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation_components.h"
 #include "platform/animation/simple_animation.h"
+#include "support/platform/allocations.h"
 #include "support/platform/engine_test.h"
 #include "support/platform/near.h"
 
@@ -186,6 +187,33 @@ TEST_F(Animators, SimpleAnimationsSetFieldsAndOutliveTheirTargets) {
   animation.SetEnabled(true);
   RunFrames();
   EXPECT_TRUE(body->IsActiveSelf());
+}
+
+TEST_F(Animators, BindTheirClipsWhenTheyGoLiveAndRestAsAtTheirFirstFrame) {
+  if (!AllocationCount()) GTEST_SKIP() << "the sanitizer owns the allocator";
+  const std::string components[] = {
+      R"({"type": "Animator", "controller": )" + std::string(kFighter) + "}",
+      R"({"type": "SimpleAnimation", "clip": {"tracks": {"body:position.y": [[0, 0], [1, 10]]}}})"};
+  for (const std::string& component : components) {
+    SCOPED_TRACE(component);
+    // The one before gives the list of live animations its room.
+    Node& before = BuildWith(component);
+    RunFrames();
+    before.DestroyNow();
+    BuildWith(component);
+    const int64_t allocations = *AllocationCount();
+    RunFrames();
+    EXPECT_EQ(*AllocationCount(), allocations);
+    EXPECT_NE(body->LocalPosition().y, 2);
+  }
+
+  // What is set between going live and the first frame is what a state that leaves it puts back.
+  Animator& animator = Animate(kFighter);
+  body->SetLocalPosition({7, 8, 9});
+  RunFrames();
+  animator.PlayFromStart("death");
+  animator.Update(0);
+  EXPECT_EQ(body->LocalPosition(), Vec3(7, 8, 9));
 }
 
 TEST_F(Animators, CurvesAreFields) {

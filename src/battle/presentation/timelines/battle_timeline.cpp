@@ -30,6 +30,8 @@ void BattleTimeline::Restart(std::shared_ptr<BaseSkillContext> skill, FightUnit&
   unit_ = caster;
   signRound_ = battle.NatureNode;
   targets_.clear();
+  // Room for what the skill may find, so that taking a hit's targets allocates nothing.
+  targets_.reserve(battle.UnitRoom());
   haveTarget_ = waitChangeHurtTargetReady_ = false;
 }
 

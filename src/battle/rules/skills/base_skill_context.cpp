@@ -57,7 +57,12 @@ BaseSkillContext::BaseSkillContext(FightUnit& caster, const SkillBaseStaticVO& r
       skillLevel(level),
       configVo(row.GetConfigVo(IsAutomaticPvp()).get()),
       mUnit(caster),
-      curCd_(row.IsPassiveTriggleSkill() || row.IsHaloSkill() ? 0 : row.intervalCd) {}
+      curCd_(row.IsPassiveTriggleSkill() || row.IsHaloSkill() ? 0 : row.intervalCd) {
+  // Searches come in frames that may otherwise allocate nothing.
+  const size_t units = BattleManager::Instance()->UnitRoom();
+  rangeTargets.reserve(units);
+  aiTargets.reserve(units);
+}
 
 void BaseSkillContext::SetDefaultCD() { curCd_ = localVo->intervalCd; }
 
