@@ -173,12 +173,7 @@ Arsenal BattleSoak::Arm() {
 
 /// A text in the shape that the kind reads, with numbers that keep a battle playable.
 std::string BattleSoak::AttributeOf(BuffSubType kind, const Arsenal& arsenal, int32_t firstImpact) {
-  // Any row but the area: an area that places areas, even by way of other rows, multiplies at every tick
-  // without a bound, which no chain guard sees, so the areas come from skills only.
-  const auto impact = [&] {
-    const int32_t chained = dice_.Range(0, kImpactKinds - 2);
-    return firstImpact + (chained < static_cast<int32_t>(RANGE_OT) ? chained : chained + 1);
-  };
+  const auto impact = [&] { return firstImpact + dice_.Range(0, kImpactKinds - 1); };
   const auto monster = [&] { return dice_.Pick(arsenal.monsters); };
   switch (kind) {
     case DAMAGE:

@@ -94,6 +94,33 @@ TEST_F(SpecialImpacts, AChainWithoutEndIsCutShortAndLoggedOnce) {
   EXPECT_EQ(next.unitInfo->AttrHp(), 999);
 }
 
+TEST_F(SpecialImpacts, AnAreaThatPlacesAreasHasABoundedBrood) {
+  // Each area ticks once, on both defenders: it stings them and places an area on each.
+  AddDefender({.hp = 1'000'000});
+  const int32_t sting = Sting(1);
+  const int32_t area = NextId();
+  AddImpact(RANGE_OT, fmt::format("{},{}", area, sting),
+            {.cost = 1000, .buffPos = BuffPosType::LAND, .maxCount = 50, .interval = 1000});
+  Apply(caster, area, target);
+  const auto areas = [this] { return caster.unitInfo->Buffs().size(); };
+  size_t most = 0;
+  for (int second = 0; second < 12; ++second) {
+    caster.OnUpdate(1);
+    most = std::max(most, areas());
+  }
+  EXPECT_GT(most, ChainGuard::kMaxLinks / 2);
+  ASSERT_LE(most, ChainGuard::kMaxLinks);
+  EXPECT_EQ(Logged(fmt::format("[{}]", area)), 1);
+  EXPECT_GT(Lost(), ChainGuard::kMaxLinks) << "the areas go on stinging";
+
+  // Every generation is one more than the one that placed it, so the brood dies out.
+  for (int second = 0; second < ChainGuard::kMaxDepth; ++second) caster.OnUpdate(1);
+  EXPECT_EQ(areas(), 0);
+  Apply(caster, area, target);
+  Age(caster, 1);
+  EXPECT_EQ(areas(), 2) << "a new area heads a brood of its own";
+}
+
 TEST_F(SpecialImpacts, AMalformedRowIsLoggedOnceAndDoesNothing) {
   const std::pair<BuffSubType, const char*> cases[] = {
       {DAMAGE, "1000,0,0"},

@@ -42,6 +42,7 @@ int64_t ShieldPoints(const ImpactArguments& row, int32_t level, int64_t maxHp) {
 DurationBuffLogic::DurationBuffLogic(Handle<FightUnit> from, Handle<FightUnit> to, std::optional<Vec3> point,
                                      const BuffBaseStaticVO& buffVo, int32_t buffLevel)
     : buffAttrs(SnapshotOf(from, buffVo.element)), to_(to), center_(point), buffVo_(buffVo) {
+  if (buffVo.buffSubType == BuffSubType::RANGE_OT) brood_.emplace(AreaBrood::OfNewArea());
   buffAttrs.buffId = buffVo.buffId;
   buffAttrs.buffLevel = buffLevel;
   buffAttrs.mInterval = BattleMath::Seconds(buffVo.interval);
@@ -118,6 +119,7 @@ void DurationBuffLogic::ParseRangeOT(const UnitList& targets) {
   const auto row = ImpactArguments::Of(buffVo_);
   const bool isLastTick = destroyBuff != DesdroyFrom::NONE;
   const std::vector<int32_t>& impacts = isLastTick ? row->lastTickImpacts : row->fields;
+  const AreaBrood::Tick tick(*brood_);
   DamageUtility::CalculateImpacts(false, nullptr, *buffAttrs.from, impacts, buffAttrs.buffLevel, targets);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/rules/buffs/buff_attrs.h"
+#include "battle/rules/impacts/chain_guard.h"
 #include "battle/rules/unit/attributes.h"
 #include "battle/rules/unit/unit_list.h"
 #include "platform/core/enum_names.h"
@@ -44,4 +45,6 @@ class DurationBuffLogic {
   /// The ground point, or the last centre of an area that moves with its holder.
   std::optional<Vec3> center_;
   const BuffBaseStaticVO& buffVo_;
+  /// Areas only.
+  std::optional<AreaBrood> brood_;
 };

@@ -5,10 +5,12 @@
 
 #include "battle/flow/state_manager.h"
 #include "battle/presentation/models/unit_resource.h"
+#include "battle/rules/impacts/chain_guard.h"
 #include "battle/rules/impacts/damage_utility.h"
 #include "battle/rules/impacts/hp_changes.h"
 #include "battle/rules/impacts/impact.h"
 #include "battle/rules/unit/fight_unit.h"
+#include "config/records/buff_base_static_vo.h"
 #include "foundation/my_tools.h"
 
 namespace DamageUtility {
@@ -122,6 +124,7 @@ void ImpactDot(const Impact& impact) { AddReportedBuff(impact, MyTools::GUID());
 void ImpactHot(const Impact& impact) { AddReportedBuff(impact, MyTools::GUID()); }
 
 void ImpactLand(const Impact& impact) {
+  if (!AreaBrood::HasRoomFor(impact.buffVo.buffId)) return;
   const std::string guid = MyTools::GUID();
   const ImpactReport report(impact, guid);
   // The caster's record keeps the area, so it goes on ticking around a dead target.
