@@ -152,6 +152,30 @@ TEST_F(GameLists, SelectingRowsMarkTheRowWhoseEntryWasChosen) {
   EXPECT_TRUE(full->IsToggle);
 }
 
+TEST_F(GameLists, ASubListIsEmptyByItsOwnChildrenAndEntriesAreCountedInItsGrid) {
+  Node& rows = MakeList("Vertical", R"({"type": "Table", "columns": 1})", R"(
+    "components": [{"type": "Widget", "size": [200, 50]}, {"type": "BoxCollider"},
+      {"type": "SubItemOnSelect", "sub_trans": "sub", "lighton_obj": "light", "mainTitle": "title"}],
+    "children": [{"name": "sub", "scale": [1, 0, 0], "children": [
+        {"name": "holder", "components": [{"type": "Grid"}], "children": [{"name": "entry"}]}]},
+      {"name": "light", "active": false}, {"name": "title"}])",
+                        2);
+  view->ResetPosition();
+  rows.Find("0/sub/holder")->Get<Grid>()->DestroyNow();
+  rows.Find("1/sub/holder/entry")->DestroyNow();
+  const Handle<SubItemOnSelect> gridless = rows.Child(0).Get<SubItemOnSelect>(),
+                                emptyGrid = rows.Child(1).Get<SubItemOnSelect>();
+
+  Tap(rows.Child(1));
+  EXPECT_TRUE(emptyGrid->IsToggle);
+  EXPECT_FALSE(emptyGrid->lighton_obj->IsActiveSelf()) << "its sub-list holds the grid's node";
+  gridless->SelectMe(1);
+  EXPECT_TRUE(gridless->IsToggle) << "without a grid the row is clicked";
+  EXPECT_FALSE(gridless->lighton_obj->IsActiveSelf());
+  emptyGrid->SelectMe(1);
+  EXPECT_TRUE(emptyGrid->IsToggle && !gridless->IsToggle) << "an empty grid has no first entry";
+}
+
 TEST_F(GameLists, AResettingViewShowsItsStartEachTimeEvenWhenHiddenInItsFirstFrame) {
   Node& page = Show(R"({"components": [{"type": "Panel", "clip": [100, 100]}, {"type": "ScrollView"},
     {"type": "ScrollViewReSet"}], "children": [{"components": [{"type": "Widget", "size": [100, 500]}]}]})");
