@@ -5,6 +5,7 @@
 #include "platform/widgets/scrolling/scroll_view.h"
 #include "support/bridge/script_test.h"
 #include "support/ui/control_test.h"
+#include "ui/lists/my_drag_scroll_view.h"
 #include "ui/lists/sub_item_on_click.h"
 #include "ui/lists/sub_item_on_select.h"
 #include "ui/lists/ui_right_on_child.h"
@@ -53,11 +54,25 @@ TEST_F(GameLists, TheCarouselCentresByDragAndByClickAndShrinksTheOthers) {
   RunSeconds(2);
   EXPECT_THAT(Shown(cards.Child(1)), IsNear({}, 0.01f));
 
+  // The game's grip hands the view drags only: it lets go at the end of the frame in which the touch ended,
+  // when there is no touch left to measure against the page threshold.
   carousel->nextPageThreshold = 30;
+  finger.Press(ScreenPointOf(cards.Child(1)));
+  EXPECT_FALSE(view->IsDragging());
+  finger.MoveBy({40, 0}, 4);
+  EXPECT_TRUE(view->IsDragging());
+  finger.Release();
+  EXPECT_FALSE(view->IsDragging());
+  EXPECT_EQ(carousel->CenteredObject()->Name(), "1");
+  RunSeconds(2);
+  cards.Child(1).Get<MyDragScrollView>()->DestroyNow();
+  cards.Child(1).Add<ScrollGrip>();
   Drag(cards.Child(1), {40, 0});
   EXPECT_EQ(carousel->CenteredObject()->Name(), "0");
 
   RunSeconds(2);
+  cards.Child(1).Get<ScrollGrip>()->DestroyNow();
+  cards.Child(1).Add<MyDragScrollView>();
   carousel->SetEnabled(false);
   Tap(cards.Child(1));
   RunSeconds(1);
