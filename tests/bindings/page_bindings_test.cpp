@@ -157,6 +157,20 @@ TEST_F(PageScripts, LayoutHelpersReachTheirWidgets) {
               "not pcall(Util.SetWidgetPivot, fill, 9)"});
 }
 
+TEST_F(PageScripts, SortedRenderersNeedAWidgetToFollow) {
+  ShowAsNode(R"({"components": [{"type": "Panel"}], "children": [
+    {"name": "text", "components": [{"type": "Label", "text": "x"}]},
+    {"name": "spark", "components": [{"type": "MeshRenderer"}]}]})");
+  scripts.Run(R"(
+    text, spark = Util.Child(node, 'text'), Util.Child(node, 'spark')
+    Util.AddUISortBehavior(spark, nil, true)
+    Util.AddUISortBehavior(nil, text, true)
+    Util.AddUISortBehavior(spark, spark, true)
+    unsorted = spark:GetComponent(UISortBehavior) == nil
+    Util.AddUISortBehavior(spark, text, false))");
+  ExpectTrue({"unsorted", "spark:GetComponent(UISortBehavior).AddQueue == false"});
+}
+
 TEST_F(PageScripts, PointsGoFromTheInterfaceIntoTheSceneAndBack) {
   scripts.Lua().Globals().Set("flat", eventCamera->GetCamera());
   scripts.Run(R"(

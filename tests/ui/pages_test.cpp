@@ -66,6 +66,40 @@ TEST_F(Pages, StackByDepthAndMaskWhatLiesBelow) {
   EXPECT_EQ(Open("C").MaxDepth(), 206) << "a second depth pass starts from the authored depth";
 }
 
+TEST_F(Pages, PageClosedBeforeItTookADepthLeavesTheCounter) {
+  // F keeps the start depth 0 of this first showing.
+  Open("F");
+  ui->CloseUI();
+  Open("A");
+  Open("B");
+  const std::pair<const char*, Action> cases[] = {
+      {"waiting for its script, with a start depth left from before",
+       [&] {
+         Open("F", Mode::Normal, Mask::Pentrate, ShowType::LuaNotiShow);
+         ui->CloseUI();
+       }},
+      {"delayed, closed in the same frame",
+       [&] {
+         Open("E", Mode::Normal, Mask::Pentrate, ShowType::WaitFrameAutoShow);
+         ui->CloseUI();
+       }},
+      {"hiding the others, closed before its show step",
+       [&] {
+         Open("D", Mode::HideOther, Mask::Pentrate, ShowType::LuaNotiShow);
+         ui->CloseUI();
+       }},
+  };
+  for (const auto& [name, openAndClose] : cases) {
+    SCOPED_TRACE(name);
+    openAndClose();
+    RunFrames(2);
+    EXPECT_EQ(ui->CurMaxDepth, 206);
+    EXPECT_EQ(Open("G").MinDepth(), 309) << "the next page lies above B";
+    ui->CloseUI();
+    EXPECT_EQ(ui->CurMaxDepth, 206) << "a page that took a depth gives it back";
+  }
+}
+
 TEST_F(Pages, ReverseStackPassesTheFocusAndQuickReturnUnwindsIt) {
   Open("A");
   Spy({"A", "B", "PageCloseCtrl"});

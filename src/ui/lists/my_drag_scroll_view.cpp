@@ -11,11 +11,6 @@ void MyDragScrollView::OnDrag(Vec2) {
   if (Forwards()) scrollView->Drag();
 }
 
-void MyDragScrollView::OnDragEnd() {
-  // The view would let go by itself, but too late for a carousel to see how far the pointer went.
-  if (Forwards()) scrollView->Press(false);
-}
-
 void MyDragScrollView::OnScroll(float delta) {
   if (Forwards()) scrollView->Scroll(delta);
 }

@@ -7,8 +7,9 @@ namespace platform {
 class ScrollView;
 }
 
-/// Hands drags, the wheel and pans on its node's collider to a scroll view, but not the press: a touch
-/// alone does not stop a gliding list.
+/// Hands drags, the wheel and pans on its node's collider to a scroll view, but neither the press nor its
+/// release: a touch alone does not stop a gliding list, and the view lets go of a drag at the end of the
+/// frame in which the touch ended.
 class MyDragScrollView : public Component, public platform::PointerHandler {
  public:
   /// When none is given it is the one above, which is looked up again after every release and enabling.
@@ -16,7 +17,6 @@ class MyDragScrollView : public Component, public platform::PointerHandler {
 
   void OnPress(bool pressed) override;
   void OnDrag(Vec2 delta) override;
-  void OnDragEnd() override;
   void OnScroll(float delta) override;
   void OnPan(Vec2 delta) override;
   void DeclareFields(Fields& fields) override;

@@ -7,7 +7,7 @@
 using namespace platform;
 
 void SubItemOnSelect::SelectMe(int32_t index) {
-  if (index >= 1 && index <= EntryCount()) return OnChildClick({}, GetNode());
+  if (index >= 1 && index <= GridEntryCount()) return OnChildClick({}, GetNode());
   Open();
 }
 
@@ -22,7 +22,7 @@ void SubItemOnSelect::OnChildClick(Handle<Node>, Handle<Node> parent) {
 }
 
 void SubItemOnSelect::Open() {
-  const bool isEmpty = EntryCount() == 0;
+  const bool isEmpty = !sub_trans || sub_trans->ChildCount() == 0;
   if (!FindTable() || (isEmpty && IsToggle)) return;
   for (const Handle<SubItemOnSelect>& row : Rows<SubItemOnSelect>()) {
     row->SetOpen(row.Get() == this, offset_y);
@@ -39,10 +39,9 @@ void SubItemOnSelect::ShowTitles(bool isLit, bool withSubtitle) {
   if (mainTitle && marker) mainTitle->SetLocalPosition(marker->LocalPosition());
 }
 
-int32_t SubItemOnSelect::EntryCount() const {
-  if (!sub_trans) return 0;
-  const Handle<Grid> grid = sub_trans->GetInChildren<Grid>();
-  return (grid ? grid->GetNode() : *sub_trans).ChildCount();
+int32_t SubItemOnSelect::GridEntryCount() const {
+  const Handle<Grid> grid = sub_trans ? sub_trans->GetInChildren<Grid>() : nullptr;
+  return grid ? grid->GetNode().ChildCount() : 0;
 }
 
 void SubItemOnSelect::DeclareFields(Fields& fields) {

@@ -1,7 +1,9 @@
 #include "ui/lists/ui_better_grid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -114,6 +116,18 @@ void UIBetterGrid::FillFromStart() {
   }
 }
 
+int32_t UIBetterGrid::FirstLineOfItems() const {
+  std::optional<int32_t> first;
+  for (const Handle<Node>& item : mChildren) {
+    if (!item) continue;
+    const Vec3 place = item->LocalPosition();
+    const float along = isHorizontal_ ? place.x / CellSize().x : -place.y / CellSize().y;
+    const int32_t line = SaturateToInt32(std::lround(along));
+    first = std::min(first.value_or(line), line);
+  }
+  return std::max(first.value_or(0), 0);
+}
+
 void UIBetterGrid::ResetChildPositions() {
   for (int32_t i = 0; i < std::ssize(mChildren); ++i) {
     const int32_t line = i / PerLine(), place = i % PerLine();
@@ -195,9 +209,12 @@ bool UIBetterGrid::FindScrollView() {
 void UIBetterGrid::showItemIndex(int32_t index) {
   if (!FindScrollView()) return;
   if (IsSlidingIn()) StopSlideIn();
-  // The view finds its start by measuring, so the items must be back on the first rows: a centred one
-  // reaches beyond the sizing widget.
-  sizingWidget_ ? mScroll->ResetPosition() : FillFromStart();
+  // The view finds its start by measuring what it holds. Without a sizing widget that is the items alone,
+  // so it starts at the line they stand on, and the move to the list's own start wraps them back there; with
+  // one, the measure changes by half a centred item when an item wraps back to the first line. Only the
+  // items that these moves wrap are filled.
+  mScroll->ResetPosition();
+  mScroll->MoveRelative(Forward() * static_cast<float>(itemSize()) * static_cast<float>(FirstLineOfItems()));
   mScroll->ResetPosition();
   const auto size = static_cast<float>(itemSize());
   const float viewLength = panel_->LocalBounds().Size()[isHorizontal_ ? 0 : 1];

@@ -87,6 +87,8 @@ class UIBetterGrid : public Component {
   void AddMissingItems(Handle<Node> item);
   void FitSizingWidget();
   void FillFromStart();
+  /// The first line that an item stands on; 0 without items.
+  int32_t FirstLineOfItems() const;
   /// True when the item went to the other end.
   bool WrapItem(Node& item, int32_t listIndex);
   void ReturnTo(Vec3 panelPosition, Vec2 clipOffset);

@@ -75,7 +75,7 @@ void PageBehaviour::OnPreShow(std::shared_ptr<Corvane::PageModel> record) {
   Awake();
   pageModel_ = std::move(record);
   pageModel_->IsAlive = true;
-  isShow_ = false;
+  isShow_ = tookDepth_ = false;
   MoveUnderFormParent();
   GetNode().SetLocalScale(Vec3(kUnseenScale));
   GetNode().SetActive(true);
@@ -268,6 +268,7 @@ void PageBehaviour::ShiftPanels(int32_t addDepth) {
 
 void PageBehaviour::SetDepth(int32_t value) {
   StartDepth = value;
+  tookDepth_ = true;
   ShiftPanels(WrapAdd(value, kPageGap));
   const auto panels = GetNode().GetAllInChildren<Panel>(Inactive::Include);
   minDepth_ = maxDepth_ = panels.empty() ? addDepth_ : panels[0]->Depth();

@@ -98,6 +98,8 @@ class PageBehaviour : public Base, public IPage, public IPageAnimation {
   Handle<Node> mCacheObj, mParentObj;
   /// The value of the last SetDepth.
   int32_t StartDepth = 0;
+  /// Whether StartDepth was taken since the last pre-show; only then is it this page's to give back.
+  bool TookDepth() const { return tookDepth_; }
 
  private:
   const UIType& HowShown() const;
@@ -117,6 +119,7 @@ class PageBehaviour : public Base, public IPage, public IPageAnimation {
   bool isAwake_ = false;
   /// The show step has run since the last pre-show.
   bool isShow_ = false;
+  bool tookDepth_ = false;
   /// From the pre-show until the enter animation takes the lock over.
   bool holdsShowLock_ = false;
   int32_t minDepth_ = 0, maxDepth_ = 0;

@@ -247,7 +247,8 @@ void UIManager::ExitUIFormsAndDisplayOther(const Page& page) {
 
 void UIManager::RemovePageModel(const Page& page, bool setMask, bool setDepth) {
   page->SetIsCanDestory(true);
-  if (setDepth && page->mPage) CurMaxDepth = page->mPage->StartDepth;
+  // A page closed before its show step holds no depth, and the counter is not its to set.
+  if (setDepth && page->mPage && page->mPage->TookDepth()) CurMaxDepth = page->mPage->StartDepth;
   Unfile(page);
   if (setMask) SetMaskWindow(nullptr);
   CheckPageGC();

@@ -78,7 +78,7 @@ void CheckUILabelWidthResizeHeight(platform::Label& content_lbl, int32_t width) 
 }
 
 void AddUISortBehavior(Handle<Node> obj, Handle<Node> widgetInFrontOfMe, bool addQueue) {
-  const Handle<Widget> widget = obj ? widgetInFrontOfMe->Get<Widget>() : nullptr;
+  const Handle<Widget> widget = obj && widgetInFrontOfMe ? widgetInFrontOfMe->Get<Widget>() : nullptr;
   if (!widget) return;
   for (const auto& renderer : obj->GetAllInChildren<platform::Renderer>()) {
     UISortBehavior& sorter = renderer->GetNode().Add<UISortBehavior>();

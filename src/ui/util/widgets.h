@@ -39,7 +39,8 @@ std::string GetURLOnClick(Handle<platform::Label> lbl);
 /// A label wider than `width` wraps at it from now on.
 void CheckUILabelWidthResizeHeight(platform::Label& content_lbl, int32_t width);
 
-/// Sorts every renderer of `obj` and its active descendants in front of the other node's widget, or behind.
+/// Sorts every renderer of `obj` and its active descendants in front of the other node's widget, or behind;
+/// nothing when either node is missing or the other has no widget.
 void AddUISortBehavior(Handle<Node> obj, Handle<Node> widgetInFrontOfMe, bool addQueue);
 
 /// Replaces the list's items; an entry that is no text becomes an empty item. Without a default value the

@@ -5,6 +5,7 @@
 #include "platform/widgets/scrolling/scroll_view.h"
 #include "support/bridge/script_test.h"
 #include "support/ui/control_test.h"
+#include "ui/lists/my_drag_scroll_view.h"
 #include "ui/lists/sub_item_on_click.h"
 #include "ui/lists/sub_item_on_select.h"
 #include "ui/lists/ui_right_on_child.h"
@@ -53,11 +54,25 @@ TEST_F(GameLists, TheCarouselCentresByDragAndByClickAndShrinksTheOthers) {
   RunSeconds(2);
   EXPECT_THAT(Shown(cards.Child(1)), IsNear({}, 0.01f));
 
+  // The game's grip hands the view drags only: it lets go at the end of the frame in which the touch ended,
+  // when there is no touch left to measure against the page threshold.
   carousel->nextPageThreshold = 30;
+  finger.Press(ScreenPointOf(cards.Child(1)));
+  EXPECT_FALSE(view->IsDragging());
+  finger.MoveBy({40, 0}, 4);
+  EXPECT_TRUE(view->IsDragging());
+  finger.Release();
+  EXPECT_FALSE(view->IsDragging());
+  EXPECT_EQ(carousel->CenteredObject()->Name(), "1");
+  RunSeconds(2);
+  cards.Child(1).Get<MyDragScrollView>()->DestroyNow();
+  cards.Child(1).Add<ScrollGrip>();
   Drag(cards.Child(1), {40, 0});
   EXPECT_EQ(carousel->CenteredObject()->Name(), "0");
 
   RunSeconds(2);
+  cards.Child(1).Get<ScrollGrip>()->DestroyNow();
+  cards.Child(1).Add<MyDragScrollView>();
   carousel->SetEnabled(false);
   Tap(cards.Child(1));
   RunSeconds(1);
@@ -150,6 +165,30 @@ TEST_F(GameLists, SelectingRowsMarkTheRowWhoseEntryWasChosen) {
   EXPECT_EQ(look(empty), "closed title at 1");
   full->SelectMe(2);
   EXPECT_TRUE(full->IsToggle);
+}
+
+TEST_F(GameLists, ASubListIsEmptyByItsOwnChildrenAndEntriesAreCountedInItsGrid) {
+  Node& rows = MakeList("Vertical", R"({"type": "Table", "columns": 1})", R"(
+    "components": [{"type": "Widget", "size": [200, 50]}, {"type": "BoxCollider"},
+      {"type": "SubItemOnSelect", "sub_trans": "sub", "lighton_obj": "light", "mainTitle": "title"}],
+    "children": [{"name": "sub", "scale": [1, 0, 0], "children": [
+        {"name": "holder", "components": [{"type": "Grid"}], "children": [{"name": "entry"}]}]},
+      {"name": "light", "active": false}, {"name": "title"}])",
+                        2);
+  view->ResetPosition();
+  rows.Find("0/sub/holder")->Get<Grid>()->DestroyNow();
+  rows.Find("1/sub/holder/entry")->DestroyNow();
+  const Handle<SubItemOnSelect> gridless = rows.Child(0).Get<SubItemOnSelect>(),
+                                emptyGrid = rows.Child(1).Get<SubItemOnSelect>();
+
+  Tap(rows.Child(1));
+  EXPECT_TRUE(emptyGrid->IsToggle);
+  EXPECT_FALSE(emptyGrid->lighton_obj->IsActiveSelf()) << "its sub-list holds the grid's node";
+  gridless->SelectMe(1);
+  EXPECT_TRUE(gridless->IsToggle) << "without a grid the row is clicked";
+  EXPECT_FALSE(gridless->lighton_obj->IsActiveSelf());
+  emptyGrid->SelectMe(1);
+  EXPECT_TRUE(emptyGrid->IsToggle && !gridless->IsToggle) << "an empty grid has no first entry";
 }
 
 TEST_F(GameLists, AResettingViewShowsItsStartEachTimeEvenWhenHiddenInItsFirstFrame) {

@@ -88,6 +88,25 @@ TEST_F(RecyclingGrid, ShowsAnIndexFromAnywhereAndStopsAtTheEnds) {
   EXPECT_EQ(NameAt(40, -100), "0197");
 }
 
+TEST_F(RecyclingGrid, ShowingAnIndexFillsOnlyTheItemsItsMovesWrap) {
+  for (const char* keys : {R"("IsShowbar": false)", R"("IsShowbar": true, "IsHalfSize": true)"}) {
+    SCOPED_TRACE(keys);
+    Make("Vertical", keys);
+    Init(20);
+    filled.clear();
+    grid->showItemIndex(0);
+    EXPECT_THAT(filled, testing::IsEmpty());
+    grid->showItemIndex(2);
+    EXPECT_THAT(filled, ElementsAre("0006"));
+    EXPECT_EQ(NameAt(0, 100), "0003");
+    filled.clear();
+    grid->showItemIndex(1);
+    EXPECT_THAT(filled, ElementsAre("0001")) << "on its way back to the start";
+    EXPECT_EQ(NameAt(0, 100), "0002");
+    view->GetNode().DestroyNow();
+  }
+}
+
 TEST_F(RecyclingGrid, ARefreshKeepsThePlaceAsFarAsTheDataAllows) {
   Make("Vertical");
   Init(50);
