@@ -5,6 +5,7 @@
 #include "battle/presentation/commander/skill_ui_drag_item.h"
 #include "battle/presentation/effect_stage.h"
 #include "battle/presentation/script_interface.h"
+#include "config/static_data_model.h"
 #include "platform/render/line_renderer.h"
 #include "resources/loaders/resource_manager.h"
 #include "support/platform/near.h"
@@ -301,6 +302,32 @@ TEST_F(CommanderSkill, ItsProjectilesStartAtTheAimAndOutliveTheRound) {
   EXPECT_THAT(FoeHits(), Each(0));
   RunSeconds(0.7f);
   EXPECT_THAT(FoeHits(), ElementsAre(0, 0, 1));
+}
+
+TEST_F(CommanderSkill, AHeroThatIsRemovedTakesItsCastsEffectsAlong) {
+  AddAttacker();  // So that the side outlives its heroes.
+  Battle().mStaticDataModel->effect_duration_Dics = {{"Skill/glow", 10}};
+  const struct {
+    const char* text;
+    int shells;
+  } cases[] = {
+      {"目标特效信息=glow,0,0,2,0\n受击特效信息=spark,3,0,2,0\n回合结束关键帧延迟=4\n回合结束总延时=4\n", 1},
+      {"飞行特效信息=glow,0,1,0,0\n受击特效信息=spark,0,0,2,0\n", 3},
+  };
+  for (const auto& [text, shells] : cases) {
+    SCOPED_TRACE(text);
+    GiveSkill(TmSkillType::QUANTI, {}, text);
+    AimAt({0, 0, -5});
+    LetGo();
+    ASSERT_EQ(ShellCount(), shells);
+    Kill(*hero);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(hero->isDestroy);
+    EXPECT_THAT(Shown("glow"), IsEmpty());
+    EXPECT_EQ(ShellCount(), 0);
+    RunSeconds(12);
+    EXPECT_THAT(FoeHits(), Each(0));
+  }
 }
 
 TEST_F(CommanderSkill, CastsNothingWithoutASelectionOrOutsideTheFight) {

@@ -215,5 +215,6 @@ void PetEffectPlay::UpdateAnimatorSpeed() {
 void PetEffectPlay::Clear() {
   DropSelection();
   selectedTargets_->clear();
-  effectList_.clear();
+  // The unit is going, and with it everything that its casts still show.
+  for (const auto& timeline : std::exchange(effectList_, {})) timeline->Break();
 }
