@@ -1,5 +1,6 @@
 #include "battle/presentation/camera/rts_camera.h"
 #include "battle/presentation/commander/line_range_ctrl.h"
+#include "battle/presentation/commander/lines_gr.h"
 #include "battle/presentation/commander/pet_effect_play.h"
 #include "battle/presentation/commander/skill_context_no_master.h"
 #include "battle/presentation/commander/skill_ui_drag_item.h"
@@ -136,8 +137,14 @@ TEST_F(CommanderSkill, TheIconAimsOnlyAboveItsLine) {
 
 TEST_F(CommanderSkill, ALineRunsToOneUnitAndMovesOnWhenThatDies) {
   GiveSkill(TmSkillType::DANTI, {.aiPara = AiPara::ATKMIN});
+  hero->petEffectPlay->SelectSkill();
+  const Handle<LinesGR> made = LinesGR::current;
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->IsEnabled() || made->GetNode().Get<platform::LineRenderer>()->IsEnabled());
   AimAt({-2, 0, -2});
   const auto line = Shown("LinesGR").at(0)->Get<platform::LineRenderer>();
+  EXPECT_EQ(line->GetNode().Get<LinesGR>(), made);
+  EXPECT_TRUE(made->IsEnabled() && line->IsEnabled());
   EXPECT_THAT(line->points, ElementsAre(IsNear({6, 0, 5}), IsNear({-2, 0, -2}, 0.1f)));
   EXPECT_THAT(Ringed(), ElementsAre(right));
 
@@ -209,8 +216,9 @@ TEST_F(CommanderSkill, TheWholeSideIsTakenWhereverTheIconGoes) {
 }
 
 TEST_F(CommanderSkill, ABandRunsUpTheScreenThroughTheIcon) {
-  GiveSkill(TmSkillType::LINERFANWEI, {.radius = 2});
+  const auto& row = GiveSkill(TmSkillType::LINERFANWEI, {.radius = 2});
   AimAt({3.8f, 0, -10});
+  EXPECT_EQ(Shown("effect_fanwei_red_zhixian part").at(0)->Parent()->Get<LineRangeCtrl>()->localVo, &row);
   EXPECT_THAT(Ringed(), IsEmpty());
   AimAt({4, 0, -10});
   EXPECT_THAT(Ringed(), ElementsAre(right));

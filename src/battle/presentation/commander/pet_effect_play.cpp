@@ -118,7 +118,7 @@ void PetEffectPlay::AimBand(const SkillBaseStaticVO& skillVo) {
   curRangeSkillVo_ = &skillVo;
   LINE_PARENT_OBJ().SetLocalScale({skillVo.rangeRadius, 1, 1});
   if (TheBattle().isAuto) return;
-  aids_.ShowBand(LINE_PARENT_OBJ());
+  aids_.ShowBand(LINE_PARENT_OBJ(), skillVo);
   FindTarget(skillVo);
 }
 
