@@ -1,10 +1,12 @@
 #include "battle/presentation/camera/rts_camera.h"
 #include "battle/presentation/commander/line_range_ctrl.h"
+#include "battle/presentation/commander/lines_gr.h"
 #include "battle/presentation/commander/pet_effect_play.h"
 #include "battle/presentation/commander/skill_context_no_master.h"
 #include "battle/presentation/commander/skill_ui_drag_item.h"
 #include "battle/presentation/effect_stage.h"
 #include "battle/presentation/script_interface.h"
+#include "config/static_data_model.h"
 #include "platform/render/line_renderer.h"
 #include "resources/loaders/resource_manager.h"
 #include "support/platform/near.h"
@@ -135,8 +137,14 @@ TEST_F(CommanderSkill, TheIconAimsOnlyAboveItsLine) {
 
 TEST_F(CommanderSkill, ALineRunsToOneUnitAndMovesOnWhenThatDies) {
   GiveSkill(TmSkillType::DANTI, {.aiPara = AiPara::ATKMIN});
+  hero->petEffectPlay->SelectSkill();
+  const Handle<LinesGR> made = LinesGR::current;
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->IsEnabled() || made->GetNode().Get<platform::LineRenderer>()->IsEnabled());
   AimAt({-2, 0, -2});
   const auto line = Shown("LinesGR").at(0)->Get<platform::LineRenderer>();
+  EXPECT_EQ(line->GetNode().Get<LinesGR>(), made);
+  EXPECT_TRUE(made->IsEnabled() && line->IsEnabled());
   EXPECT_THAT(line->points, ElementsAre(IsNear({6, 0, 5}), IsNear({-2, 0, -2}, 0.1f)));
   EXPECT_THAT(Ringed(), ElementsAre(right));
 
@@ -208,8 +216,9 @@ TEST_F(CommanderSkill, TheWholeSideIsTakenWhereverTheIconGoes) {
 }
 
 TEST_F(CommanderSkill, ABandRunsUpTheScreenThroughTheIcon) {
-  GiveSkill(TmSkillType::LINERFANWEI, {.radius = 2});
+  const auto& row = GiveSkill(TmSkillType::LINERFANWEI, {.radius = 2});
   AimAt({3.8f, 0, -10});
+  EXPECT_EQ(Shown("effect_fanwei_red_zhixian part").at(0)->Parent()->Get<LineRangeCtrl>()->localVo, &row);
   EXPECT_THAT(Ringed(), IsEmpty());
   AimAt({4, 0, -10});
   EXPECT_THAT(Ringed(), ElementsAre(right));
@@ -301,6 +310,32 @@ TEST_F(CommanderSkill, ItsProjectilesStartAtTheAimAndOutliveTheRound) {
   EXPECT_THAT(FoeHits(), Each(0));
   RunSeconds(0.7f);
   EXPECT_THAT(FoeHits(), ElementsAre(0, 0, 1));
+}
+
+TEST_F(CommanderSkill, AHeroThatIsRemovedTakesItsCastsEffectsAlong) {
+  AddAttacker();  // So that the side outlives its heroes.
+  Battle().mStaticDataModel->effect_duration_Dics = {{"Skill/glow", 10}};
+  const struct {
+    const char* text;
+    int shells;
+  } cases[] = {
+      {"目标特效信息=glow,0,0,2,0\n受击特效信息=spark,3,0,2,0\n回合结束关键帧延迟=4\n回合结束总延时=4\n", 1},
+      {"飞行特效信息=glow,0,1,0,0\n受击特效信息=spark,0,0,2,0\n", 3},
+  };
+  for (const auto& [text, shells] : cases) {
+    SCOPED_TRACE(text);
+    GiveSkill(TmSkillType::QUANTI, {}, text);
+    AimAt({0, 0, -5});
+    LetGo();
+    ASSERT_EQ(ShellCount(), shells);
+    Kill(*hero);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(hero->isDestroy);
+    EXPECT_THAT(Shown("glow"), IsEmpty());
+    EXPECT_EQ(ShellCount(), 0);
+    RunSeconds(12);
+    EXPECT_THAT(FoeHits(), Each(0));
+  }
 }
 
 TEST_F(CommanderSkill, CastsNothingWithoutASelectionOrOutsideTheFight) {

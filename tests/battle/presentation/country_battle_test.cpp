@@ -191,6 +191,8 @@ TEST_F(CountryBattle, BadDataIsLoggedAndNothingIsReadOutOfRange) {
   } cases[] = {
       {"[0] = 9", "no row 9", 0, 0},
       {"[1] = 'You'", "malformed", 0, 0},
+      {"[0] = 1.5", "malformed: its scene id \"1.5\" is no whole number", 0, 0},
+      {"[0] = '1.5'", "malformed: its scene id \"1.5\" is no whole number", 0, 0},
       {"[0] = 2, [3] = 0", "ATTACKER has 2 names for 1 spawn points", 1, 1},
       {"[0] = 2", "no point 6 for the tower", 1, 1},
       {"[1] = {}", "ATTACKER has 0 names", 0, 1},

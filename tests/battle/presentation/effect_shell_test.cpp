@@ -1,8 +1,10 @@
 #include "battle/flow/state_manager.h"
 #include "battle/presentation/effect_stage.h"
+#include "battle/presentation/effects/asyn_fight_res_shell.h"
 #include "battle/presentation/effects/effect_shells.h"
 #include "battle/presentation/effects/particle_info.h"
 #include "battle/presentation/models/unit_resource.h"
+#include "foundation/my_tools.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
@@ -63,6 +65,38 @@ TEST_F(EffectShell, SwapsEverySlotAndGivesBackTheFirstMaterials) {
 
   DestroyEffect(second, 0);
   EXPECT_EQ(renderer.SharedMaterials(), own);
+}
+
+TEST_F(EffectShell, ARemovalGivesBackWhatTheLastLoadStoodFor) {
+  FightUnit& unit = AddAttacker();
+  auto& renderer = unit.unitResource->GetNode().Add<platform::MeshRenderer>();
+  renderer.SetMaterials({std::make_shared<platform::Material>()});
+  const auto own = renderer.OwnMaterials();
+  unit.unitResource->_render = {renderer};
+  const struct {
+    bool isMaterialLast;
+    BuffLogicType mode;
+  } cases[] = {{true, BuffLogicType::MATERIALS}, {false, BuffLogicType::GAME_OBJECT}};
+  for (const auto& [isMaterialLast, mode] : cases) {
+    SCOPED_TRACE(isMaterialLast);
+    const Handle<Node> node = CreateEffectPrefreb(user);
+    const auto shell = node->Get<AsynFightResShell>();
+    if (isMaterialLast) LoadEffect(node, "Skill/glow", user, 1);
+    LoadMaterials(node, "Buff/stone", user, unit, 1);
+    if (!isMaterialLast) LoadEffect(node, "Skill/glow", user, 1);
+    EXPECT_EQ(shell->logicType(), mode);
+    RunSeconds(0.5f);
+    ASSERT_THAT(Shown("glow"), SizeIs(1));
+    ASSERT_NE(renderer.SharedMaterials(), own);
+
+    shell->DestroyEffect(0, {});
+    EXPECT_EQ(renderer.SharedMaterials() == own, isMaterialLast);
+    RunFrames();
+    EXPECT_THAT(Shown("glow"), SizeIs(isMaterialLast ? 1 : 0));
+    shell->ReBackMaterials(unit);
+    MyTools::Destroy(node);
+    RunFrames();
+  }
 }
 
 TEST_F(EffectShell, HandsOutTemplatesOnlyDuringTheFight) {

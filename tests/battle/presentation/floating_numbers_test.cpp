@@ -73,6 +73,7 @@ TEST_F(FloatingNumbers, HoldAtThePeakEachTimeTheyAreUsed) {
     hud->HideAll();
   }
   EXPECT_EQ(hud->GetNode().ChildCount(), 1);
+  EXPECT_EQ(hud->counter, 1);
 }
 
 TEST_F(FloatingNumbers, QueueUpBehindAtMostTenOthers) {

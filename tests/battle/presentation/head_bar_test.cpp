@@ -98,10 +98,14 @@ TEST_F(HeadBar, TheSkillBarFlashesOnceWhenItFills) {
 
 TEST_F(HeadBar, ShowsNumbersFromOneUpUntilItIsHidden) {
   GiveTo(attacker);
+  bar.ShowHudTextAnim(1250, HudTextLabelType::INC_HP);
+  bar.HideAll(true);
   bar.ShowHudTextAnim(0, HudTextLabelType::INC_HP);
   EXPECT_FALSE(bar.hudText->isVisible());
+  EXPECT_EQ(bar._showlbltxt, "1250");
   bar.ShowHudTextAnim(1, HudTextLabelType::INC_HP);
   EXPECT_TRUE(bar.hudText->isVisible());
+  EXPECT_EQ(bar._showlbltxt, "1");
   bar.HideAll(false);
   EXPECT_FALSE(bar.hudText->isVisible() || bar.GetNode().IsActiveSelf());
 }

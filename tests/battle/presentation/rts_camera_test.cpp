@@ -1,5 +1,8 @@
 #include "battle/presentation/camera/rts_camera.h"
 
+#include <array>
+#include <set>
+
 #include "battle/presentation/camera/brenvo_shake.h"
 #include "battle/presentation/camera/camera_components.h"
 #include "battle/presentation/camera/camera_presets.h"
@@ -11,6 +14,7 @@
 #include "platform/device/input.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/debug_lines.h"
 #include "platform/render/renderer.h"
 #include "support/battle/skirmish.h"
 #include "support/platform/near.h"
@@ -311,6 +315,24 @@ TEST_F(BattleCamera, AWatchedNodeIsRedOutsideTheViewAndBehindTheCamera) {
     EXPECT_EQ(watched.Get<CameraViewCheck>()->gameObjectView, isSeen);
     EXPECT_EQ(watched.Get<platform::Renderer>()->SharedMaterial()->MainColor().g, isSeen ? 1 : 0);
   }
+}
+
+TEST_F(BattleCamera, AWatchedNodeDrawsTheEdgesOfItsBoxInRed) {
+  Start();
+  Node& watched = Build(R"({"position": [1, 2, 3], "components": [{"type": "BoxCollider", "size": [1, 2, 3]},
+                                                                {"type": "CameraViewCheck"}]})");
+  RunFrames();
+  watched.Get<CameraViewCheck>()->BoundsDrawRay();
+  std::set<std::pair<std::array<float, 3>, std::array<float, 3>>> edges;
+  for (const auto& [from, to, color] : platform::DebugLines::ThisFrame()) {
+    EXPECT_EQ(color, Color(1, 0, 0));
+    const Vec3 a = (from - watched.Position()) / Vec3(1, 2, 3), b = (to - watched.Position()) / Vec3(1, 2, 3);
+    EXPECT_THAT(glm::abs(a), IsNear(platform::kOne));
+    EXPECT_THAT(glm::abs(b), IsNear(platform::kOne));
+    EXPECT_NEAR(glm::distance(a, b), 2, 1e-4) << "along one axis";
+    edges.insert(std::minmax(std::array{a.x, a.y, a.z}, std::array{b.x, b.y, b.z}));
+  }
+  EXPECT_EQ(edges.size(), 12u);
 }
 
 TEST_F(BattleCamera, HelpersFitTheScreenAndCopyThePose) {

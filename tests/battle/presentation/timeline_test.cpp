@@ -230,6 +230,19 @@ TEST_F(UnitTimeline, StepsTheCamera) {
   EXPECT_EQ(TicksUntil([&] { return Battle().rtsCamera->Distance == 12; }), 4);
 }
 
+TEST_F(UnitTimeline, APooledTimelineWaitsForItsOwnSkill) {
+  const auto brief = AddTimedSkill(kEndsAfterOne).skillId, other = AddTimedSkill(kEndsAfterOne).skillId;
+  auto skill = caster.CreateSkillContext(brief, 1);
+  const std::weak_ptr<SkillContext> kept = skill;
+  caster.effectPlay->PlayEffect(std::exchange(skill, {}), nullptr, {});
+  Tick(caster, 10);
+  caster.effectPlay->PlayEffect(caster.CreateSkillContext(other, 1), nullptr, {});
+  Tick(caster, 10);
+  EXPECT_FALSE(kept.expired()) << "the other skill took its timeline";
+  caster.effectPlay->Clear();
+  EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(UnitTimeline, NeitherWaitingNorCastingAgainAllocates) {
   const auto skill =
       caster.CreateSkillContext(AddTimedSkill("受击特效信息=spark,9,0,2,0\n" + kEndsAfterOne), 1);

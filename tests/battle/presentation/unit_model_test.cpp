@@ -16,6 +16,7 @@ namespace {
 
 using platform::Animator;
 using platform::Renderer;
+using testing::IsEmpty;
 
 constexpr Color kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
@@ -73,6 +74,18 @@ TEST_F(UnitModel, AMissingPointIsLoggedAndReplacedByOneOnTheBones) {
   EXPECT_EQ(model.GetCastPoint(1), model.buff_middlePoint);
   EXPECT_EQ(model.GetRangedPoint(-1), model.buff_topPoint);
   EXPECT_EQ(Logged("找不到特效挂点:[1]") + Logged("找不到发射口:[-1]"), 2);
+}
+
+TEST_F(UnitModel, LetsGoOfItsPointsAndMaterialsWhenDestroyed) {
+  model.rangedPointList = model.castPointList;
+  model.materials = {Part("body").OwnMaterials()};
+  model.ResetRotationCall = [] {};
+  model.DestroyNow();
+  // The memory of a destroyed component lasts until the frame ends.
+  EXPECT_THAT(model.castPointList, IsEmpty());
+  EXPECT_THAT(model.rangedPointList, IsEmpty());
+  EXPECT_THAT(model.materials, IsEmpty());
+  EXPECT_FALSE(model.ResetRotationCall);
 }
 
 TEST_F(UnitModel, HitsGiveOneFlashInTheUnitsOwnTime) {

@@ -1,8 +1,10 @@
 #include "platform/core/files.h"
+#include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_lines.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/overlay.h"
@@ -130,6 +132,20 @@ TEST_F(Drawing, LinesAndSpritesHaveTheirSize) {
   const Image picture = TakePicture();
   EXPECT_EQ(CountPixels(picture, {0, 0, 100, 100}, IsRgb(255, 255, 0)), 80 * 4);
   EXPECT_EQ(CountPixels(picture, {0, 0, 100, 100}, IsRgb(0, 255, 255)), 10 * 20);
+}
+
+TEST_F(Drawing, DebugRaysShowForAFrameOnAnEditingDeviceOnly) {
+  const auto red = IsRgb(255, 0, 0);
+  DebugLines::DrawRay({10, 30, 0}, {80, 0, 0}, {1, 0, 0});
+  EXPECT_EQ(CountPixels(TakePicture(), {0, 0, 100, 100}, red), 0);
+  Device::SetKind(PlatformKind::WindowsEditor);
+  EXPECT_EQ(CountPixels(TakePicture(), {0, 0, 100, 100}, red), 80 * 2);
+  ASSERT_EQ(DebugLines::ThisFrame().size(), 1u);
+  EXPECT_EQ(DebugLines::ThisFrame()[0].to, Vec3(90, 30, 0));
+
+  RunFrames();
+  EXPECT_THAT(DebugLines::ThisFrame(), testing::IsEmpty());
+  EXPECT_EQ(CountPixels(TakePicture(), {0, 0, 100, 100}, red), 0);
 }
 
 TEST_F(Drawing, EveryBuiltInShapeShowsItsOutsideAlsoWhenMirrored) {

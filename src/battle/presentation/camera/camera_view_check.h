@@ -15,6 +15,9 @@ class CameraViewCheck final : public Component {
   void OnStarted() override;
   void OnFrameStep() override;
 
+  /// Draws the twelve edges of the watched box as red debug rays, which only an editing device shows.
+  void BoundsDrawRay() const;
+
   /// Set when it starts: true while it lacks something to measure or to measure with.
   bool isPause = true;
   /// Both follow the tint; they keep their authored values while the check is paused.
@@ -23,6 +26,8 @@ class CameraViewCheck final : public Component {
 
  private:
   bool IsInView() const;
+  /// Of the watched box, in the world: `offset` is -1 or 1 on each axis.
+  Vec3 Corner(Vec3 offset) const;
 
   Handle<platform::Renderer> renders;
   Handle<platform::Camera> camera;

@@ -1,5 +1,7 @@
 #include "battle/presentation/commander/aiming_aids.h"
 
+#include <ranges>
+
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/commander/line_range_ctrl.h"
 #include "battle/presentation/commander/lines_gr.h"
@@ -14,13 +16,13 @@
 void AimingAids::ShowRings(const UnitList& units, BehaviorType behavior) {
   ringed_ = units;
   ringKind_ = behavior;
-  for (const Handle<FightUnit>& unit : ringed_) {
+  for (const Handle<FightUnit>& unit : std::views::reverse(ringed_)) {
     if (unit) unit->SelectEffect(ringKind_, true);
   }
 }
 
 void AimingAids::HideRings() {
-  for (const Handle<FightUnit>& unit : ringed_) {
+  for (const Handle<FightUnit>& unit : std::views::reverse(ringed_)) {
     if (unit) unit->SelectEffect(ringKind_, false);
   }
   ringed_.clear();
@@ -53,10 +55,10 @@ void AimingAids::ShowSummon(const Node& model) {
   if (!entry.empty()) entry.front().SetPosEulerAngles(*skillDragSummon_);
 }
 
-void AimingAids::ShowBand(Node& frame) {
+void AimingAids::ShowBand(Node& frame, const SkillBaseStaticVO& skillVo) {
   skillDragEffect_ = EffectShells::AddFromLibrary(frame, "effect_fanwei_red_zhixian");
   if (skillDragEffect_)
-    skillDragEffect_->GetOrAdd<LineRangeCtrl>().Init(BattleManager::Instance()->mainCamera);
+    skillDragEffect_->GetOrAdd<LineRangeCtrl>().Init(BattleManager::Instance()->mainCamera, skillVo);
 }
 
 void AimingAids::Hide() {

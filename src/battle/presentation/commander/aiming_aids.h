@@ -9,6 +9,7 @@ struct SkillBaseStaticVO;
 /// out.
 class AimingAids {
  public:
+  /// Both from the last unit to the first.
   void ShowRings(const UnitList& units, BehaviorType behavior);
   void HideRings();
 
@@ -22,7 +23,7 @@ class AimingAids {
   void ShowArea(const SkillBaseStaticVO& skillVo);
   void ShowSummon(const Node& model);
   /// The band's marker also moves `frame` with the dragged icon.
-  void ShowBand(Node& frame);
+  void ShowBand(Node& frame, const SkillBaseStaticVO& skillVo);
 
   void Hide();
 

@@ -41,8 +41,9 @@ Vec3 LineRangeCtrl::PlaceBand(Node& frame, const platform::Camera& camera, float
   return top;
 }
 
-void LineRangeCtrl::Init(Handle<platform::Camera> camera) {
+void LineRangeCtrl::Init(Handle<platform::Camera> camera, const SkillBaseStaticVO& record) {
   camera_ = camera;
+  localVo = &record;
   icon_ = SkillUIDragItem::current;
   if (!icon_) return;
   icon_->DragCallBack = MoveBand{this};

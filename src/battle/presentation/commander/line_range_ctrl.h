@@ -7,6 +7,7 @@ class Camera;
 }
 
 class SkillUIDragItem;
+struct SkillBaseStaticVO;
 
 /// On the marker of a line skill's band: moves the band's frame, its parent, with the dragged icon. The band
 /// runs over the ground from the bottom of the screen upward.
@@ -20,11 +21,14 @@ class LineRangeCtrl final : public Component {
   static Vec3 PlaceBand(Node& frame, const platform::Camera& camera, float screenX, float reach);
   static bool IsInRange(Vec3 local) { return local.x >= -kHalfWidth && local.x <= kHalfWidth; }
 
-  /// Follows the icon whose drag started last, if any, for as long as the marker lives.
-  void Init(Handle<platform::Camera> camera);
+  /// Follows the icon whose drag started last, if any, for as long as the marker lives. `record` is the
+  /// aimed skill's row.
+  void Init(Handle<platform::Camera> camera, const SkillBaseStaticVO& record);
   void UpdatePosition(Vec3 screenPoint);
 
   void OnDestroyed() override;
+
+  const SkillBaseStaticVO* localVo = nullptr;
 
  private:
   Handle<platform::Camera> camera_;

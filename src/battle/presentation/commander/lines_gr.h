@@ -13,10 +13,14 @@ class Shader;
 /// target, and the line is level.
 class LinesGR final : public Component {
  public:
-  /// A line that is not drawn yet; empty when the library has no template for it.
+  /// A line that is not drawn yet, switched off, and the current one; empty when the library has no
+  /// template for it.
   static Handle<LinesGR> CreateLine(Node& parent);
+  /// The line made last.
+  static inline Handle<LinesGR> current;
 
   void SetEndPosition(Vec3 point) { GetNode().SetPosition(point); }
+  /// Switches the line and this component on.
   void StartDrawLine(Vec3 start);
   void StopDrawLine();
 

@@ -118,7 +118,7 @@ void PetEffectPlay::AimBand(const SkillBaseStaticVO& skillVo) {
   curRangeSkillVo_ = &skillVo;
   LINE_PARENT_OBJ().SetLocalScale({skillVo.rangeRadius, 1, 1});
   if (TheBattle().isAuto) return;
-  aids_.ShowBand(LINE_PARENT_OBJ());
+  aids_.ShowBand(LINE_PARENT_OBJ(), skillVo);
   FindTarget(skillVo);
 }
 
@@ -215,5 +215,6 @@ void PetEffectPlay::UpdateAnimatorSpeed() {
 void PetEffectPlay::Clear() {
   DropSelection();
   selectedTargets_->clear();
-  effectList_.clear();
+  // The unit is going, and with it everything that its casts still show.
+  for (const auto& timeline : std::exchange(effectList_, {})) timeline->Break();
 }

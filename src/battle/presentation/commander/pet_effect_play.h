@@ -27,7 +27,7 @@ class PetEffectPlay : public std::enable_shared_from_this<PetEffectPlay> {
   /// Aims anew when the pointer has moved.
   void DoDragOpLogic();
   void UpdateAnimatorSpeed();
-  /// Drops the selection, and forgets the timelines without ending them.
+  /// Drops the selection, and ends the timelines with all that they show; their later hits never resolve.
   void Clear();
 
   /// The frame of a line skill's band, which covers local x from -1.05 to 1.05. Made on first use.

@@ -47,6 +47,13 @@ Node& FindOrAdd(Node& parent, const std::string& name) {
   return child ? *child : platform::WidgetTools::AddChild(parent, name);
 }
 
+/// The text of key 0 as a whole number: 4 and "4" are scene 4, while 4.7 is none.
+int32_t SceneIdOf(const LuaTable& table) {
+  const std::string text = table.Get(0).ToString();
+  if (const auto sceneId = platform::ParseNumber<int32_t>(text)) return *sceneId;
+  throw lua::Error(fmt::format("its scene id \"{}\" is no whole number", text));
+}
+
 }  // namespace
 
 void CountryManager::DeclareFields(Fields& fields) { fields("mainCamera", mainCamera); }
@@ -113,8 +120,8 @@ void CountryManager::InitFightData(const LuaTable& table) {
   FightData data;
   try {
     using Names = std::vector<std::string>;
-    data = {table.Require<int32_t>(0), table.Get(1, Names()), table.Get(2, Names()),
-            table.Get(3, 0),           table.Get(4, 0),       table.Get(5, TowerEffectCD)};
+    data = {SceneIdOf(table), table.Get(1, Names()), table.Get(2, Names()),
+            table.Get(3, 0),  table.Get(4, 0),       table.Get(5, TowerEffectCD)};
   } catch (const lua::Error& error) {
     return Debugger::LogError("the country fight data is malformed: {0}", error.what());
   }

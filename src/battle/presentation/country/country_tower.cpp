@@ -14,7 +14,7 @@ constexpr float kBlastSeconds = 1.5f, kHitSeconds = 1;
 constexpr size_t kMaxHitEffects = 3;
 
 void Age(ParticleInfo& effect, float deltaTime) {
-  if (effect.UpdateTime(deltaTime)) MyTools::SetActive(effect.effect_obj, false);
+  if (effect.UpdateTime(deltaTime, true)) MyTools::SetActive(effect.effect_obj, false);
 }
 
 void Replay(ParticleInfo& effect) {
@@ -55,8 +55,8 @@ void CountryTower::ShowHit(int32_t damage, AttackTypeEnum attackType) {
 
 void CountryTower::PlayHitEffect() {
   if (hitEffectList_.size() < kMaxHitEffects) return hitEffectList_.push_back({AddEffect(kHit), kHitSeconds});
-  const auto over =
-      std::find_if(hitEffectList_.rbegin(), hitEffectList_.rend(), std::mem_fn(&ParticleInfo::IsOver));
+  const auto over = std::find_if(hitEffectList_.rbegin(), hitEffectList_.rend(),
+                                 [](ParticleInfo& effect) { return effect.UpdateTime(0, false); });
   if (over == hitEffectList_.rend()) return;
   Replay(*over);
   std::rotate(hitEffectList_.rbegin(), over, over + 1);

@@ -14,7 +14,7 @@
 
 void AsynFightResShell::BeginLoad(Handle<Node> user, const std::string& effectPath, float speed) {
   if (effectPath.empty()) return;
-  StartLoading(speed);
+  StartLoading(BuffLogicType::GAME_OBJECT, speed);
   const auto arrive = [self = Handle(this)](Handle<Node> effect) {
     if (effect && self && self->TakeArrival()) self->ShowEffect(*effect);
   };
@@ -24,14 +24,15 @@ void AsynFightResShell::BeginLoad(Handle<Node> user, const std::string& effectPa
 void AsynFightResShell::BeginLoadMaterials(Handle<Node> user, const std::string& effectPath,
                                            Handle<FightUnit> unit, float speed) {
   if (effectPath.empty()) return;
-  StartLoading(speed);
+  StartLoading(BuffLogicType::MATERIALS, speed);
   const auto arrive = [self = Handle(this), unit](const std::shared_ptr<platform::Material>& material) {
     if (material && self && unit && self->TakeArrival()) self->SwapMaterials(*unit, material);
   };
   Common::res->GetMaterialFX(effectPath, arrive, false, user);
 }
 
-void AsynFightResShell::StartLoading(float speed) {
+void AsynFightResShell::StartLoading(BuffLogicType logicType, float speed) {
+  logicType_ = logicType;
   if (!speed_) speed_ = speed;
   if (!isDestroy()) UpdateStage(AsynResStage::LOADING);
 }
@@ -92,7 +93,10 @@ void AsynFightResShell::OnFrameStep() {
 
 void AsynFightResShell::Remove() {
   UpdateStage(AsynResStage::DESTROYED);
-  if (target_) ReBackMaterials(*target_);
-  MyTools::Destroy(effect_);
+  if (logicType_ == BuffLogicType::GAME_OBJECT) {
+    MyTools::Destroy(effect_);
+  } else if (target_) {
+    ReBackMaterials(*target_);
+  }
   if (const Action callBack = std::exchange(destroyCallBack_, {})) callBack();
 }

@@ -14,7 +14,8 @@ class NHUDShow final : public Component {
   void OnCreated() override;
   void OnFrameStep() override;
 
-  int32_t type = 4;  ///< A HudTextLabelType; authored as "style".
+  /// A HudTextLabelType. Authored as "style", since in a template "type" names the component's class.
+  int32_t type = 4;
 
  private:
   void Rain(Handle<NHUDText> hud) const;

@@ -88,6 +88,7 @@ NHUDText::Entry NHUDText::TakeEntry(int32_t fontIndex) {
   // Room for the new entry's return, so that a number that runs out allocates nothing.
   pool.reserve(pool.capacity() + 1);
 
+  ++counter;
   Node& item = battleFonts[fontIndex]->Clone(GetNode());
   item.SetLayerOfTree(GetNode().Layer());
   item.SetLocalRotation({});

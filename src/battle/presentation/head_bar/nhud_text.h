@@ -28,6 +28,8 @@ class NHUDText final : public Component {
 
   /// Authored: a template for each style, with an NHUDAnimItem and a HudTextItem on its top node.
   std::vector<Handle<Node>> battleFonts;
+  /// How many numbers have ever been made; a pooled one that is shown again does not count.
+  int32_t counter = 0;
 
  private:
   struct Entry {

@@ -97,7 +97,9 @@ void TopBarManager::ShowTweenHpBar(bool isShow) {
 }
 
 void TopBarManager::ShowHudTextAnim(int64_t value, HudTextLabelType labelType) {
-  if (value >= 1 && hudText) hudText->Add(std::to_string(value), static_cast<int32_t>(labelType));
+  if (value < 1) return;
+  _showlbltxt = std::to_string(value);
+  if (hudText) hudText->Add(_showlbltxt, static_cast<int32_t>(labelType));
 }
 
 void TopBarManager::ShowHudTextAnim(const std::string& text) {

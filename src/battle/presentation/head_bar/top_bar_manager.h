@@ -65,6 +65,8 @@ class TopBarManager final : public Component {
   Handle<platform::Label> bubbleText;
   Handle<platform::Label> hpLable;  ///< Shows the raw numbers while console logging is on.
 
+  std::string _showlbltxt;  ///< The last number shown.
+
  private:
   void UpdatePosition();
   bool IsOfSide(GroupType side) const;

@@ -43,7 +43,14 @@ void UnitResource::OnCreated() {
   BufferMaterialColor();
 }
 
-void UnitResource::OnDestroyed() { ResetRotationCall = nullptr; }
+void UnitResource::OnDestroyed() {
+  castPointList.clear();
+  rangedPointList.clear();
+  tints_.clear();
+  change_res_dics.clear();
+  materials.clear();
+  ResetRotationCall = nullptr;
+}
 
 void UnitResource::OnUpdate(float deltaTime) {
   if (delayTo) delayTo->OnUpdate(deltaTime);

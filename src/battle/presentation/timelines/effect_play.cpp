@@ -26,10 +26,8 @@ void EffectPlay::PlayEffect(std::shared_ptr<SkillContext> skill, Handle<FightUni
     if (playOver) playOver();
     return;
   }
-  const auto timeline = TakeTimeline();
+  const auto timeline = TakeTimeline(skill->localVo->skillId);
   effectList_.push_back(timeline);
-  // Each goes back to the pool when it ends, in a frame that may allocate nothing else.
-  unused_.reserve(unused_.size() + effectList_.size());
   timeline->PlayEffect(std::move(skill), *unit_, target, std::move(playOver));
 }
 
@@ -47,19 +45,25 @@ void EffectPlay::RaiseCastTriggers(const SkillContext& skill) {
   if (skill.localVo->IsActiveSkill()) raise(kActiveCast);
 }
 
-std::shared_ptr<Battle::EffectVo> EffectPlay::TakeTimeline() {
+std::shared_ptr<Battle::EffectVo> EffectPlay::TakeTimeline(int32_t skillId) {
+  if (!mUnused.ContainsKey(skillId)) mUnused.Add(skillId, {});
+  Timelines& pool = mUnused.Item(skillId);
   // One that was broken by its own hit is in the pool while its tick, which holds it too, still runs.
-  const auto idle = std::ranges::find_if(unused_, [](const auto& pooled) { return pooled.use_count() == 1; });
-  if (idle == unused_.end()) return std::make_shared<Battle::EffectVo>();
+  const auto idle = std::ranges::find_if(pool, [](const auto& pooled) { return pooled.use_count() == 1; });
+  if (idle == pool.end()) {
+    // It goes back to the pool when it ends, in a frame that may allocate nothing else.
+    pool.reserve(pool.capacity() + 1);
+    return std::make_shared<Battle::EffectVo>();
+  }
   auto timeline = std::move(*idle);
-  unused_.erase(idle);
+  pool.erase(idle);
   return timeline;
 }
 
 void EffectPlay::OnUpdate(float deltaTime) {
   const auto step = [&](int32_t index, const std::shared_ptr<Battle::EffectVo>& timeline) {
     if (!timeline->isDestroy()) return timeline->OnUpdate(deltaTime);
-    unused_.push_back(timeline);
+    mUnused.Item(timeline->SkillId()).push_back(timeline);
     effectList_.erase(effectList_.begin() + index);
   };
   MyTools::ListForEachNoGC(effectList_, step, false);
@@ -82,11 +86,11 @@ void EffectPlay::BreakAllEffect(bool exeCall) {
   const Timelines running = std::exchange(effectList_, {});
   for (auto timeline = running.rbegin(); timeline != running.rend(); ++timeline) {
     (*timeline)->Break(exeCall);
-    unused_.push_back(*timeline);
+    mUnused.Item((*timeline)->SkillId()).push_back(*timeline);
   }
 }
 
 void EffectPlay::Clear() {
   effectList_.clear();
-  unused_.clear();
+  mUnused.Clear();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/engine_types.h"
+#include "foundation/super_dictionary.h"
 
 namespace Battle {
 class EffectVo;
@@ -39,9 +40,11 @@ class EffectPlay {
   using Timelines = std::vector<std::shared_ptr<Battle::EffectVo>>;
 
   void RaiseCastTriggers(const SkillContext& skill);
-  std::shared_ptr<Battle::EffectVo> TakeTimeline();
+  /// The first idle one of the skill, else a new one, which also makes room for itself in the pool.
+  std::shared_ptr<Battle::EffectVo> TakeTimeline(int32_t skillId);
 
   Handle<FightUnit> unit_;
   Timelines effectList_;  ///< The newest last.
-  Timelines unused_;
+  /// The idle timelines by skill id, each of which keeps its skill until it is cast again.
+  SuperDictionary<int32_t, Timelines> mUnused;
 };

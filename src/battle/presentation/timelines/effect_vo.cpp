@@ -40,6 +40,8 @@ void EffectVo::Break(bool exeCall) {
   RoundPlayOver(exeCall);
 }
 
+int32_t EffectVo::SkillId() const { return skillContent_->localVo->skillId; }
+
 void EffectVo::Step(float deltaTime) {
   run_.isSpellPart ? StepSpellPart(deltaTime) : StepSkillPart(deltaTime);
 }

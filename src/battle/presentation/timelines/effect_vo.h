@@ -18,6 +18,8 @@ class EffectVo final : public BattleTimeline {
   void SetSpeed(float speed) override;
   /// Removes everything and ends the round. `playOver` runs only with `exeCall`.
   void Break(bool exeCall);
+  /// Of the skill that it was last played for, which it keeps while it waits in the pool.
+  int32_t SkillId() const;
 
  private:
   void Step(float deltaTime) override;

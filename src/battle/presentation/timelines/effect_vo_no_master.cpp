@@ -11,6 +11,11 @@ void EffectVoNoMaster::PlayEffect(std::shared_ptr<SkillContextNoMaster> skill, F
   ChangeMonsterTarget({}, selection);
 }
 
+void EffectVoNoMaster::Break() {
+  ReleaseAllParticleInfo();
+  run_.isPlayEnd = true;
+}
+
 void EffectVoNoMaster::Step(float deltaTime) {
   run_.clock += deltaTime;
   UpdateTargets();

@@ -11,6 +11,8 @@ class EffectVoNoMaster final : public BattleTimeline {
   /// The first hit goes to `selection`, or, when that is empty, to what the skill finds now.
   void PlayEffect(std::shared_ptr<SkillContextNoMaster> skill, FightUnit& caster, const UnitList& selection,
                   float speed);
+  /// Removes its effects and projectiles and ends it, so that no further hit of it resolves.
+  void Break();
 
  private:
   void Step(float deltaTime) override;

@@ -62,20 +62,22 @@ Handle<Node> Timeline::AddEffect(Node& parent, const std::string& path) {
   return shell;
 }
 
-Handle<Node> Timeline::AddTrackedEffect(Node& parent, const MutiInfo& entry) {
+Handle<Node> Timeline::AddTrackedEffect(Node& parent, const MutiInfo& entry, EffectType kind) {
   const std::string path = SkillPath(entry);
   const Handle<Node> shell = AddEffect(parent, path);
-  if (shell) particles_.push_back({shell, LifeOf(shell, path)});
+  if (shell) particles_.push_back({shell, LifeOf(shell, path), kind});
   return shell;
 }
 
 void Timeline::PlayCastEffect(const MutiInfo& entry) {
   const Handle<Node> point =
       caster_->unitResource ? caster_->unitResource->GetCastPoint(entry.index) : nullptr;
-  AddTrackedEffect(point ? *point : caster_->GetNode(), entry);
+  AddTrackedEffect(point ? *point : caster_->GetNode(), entry, EffectType::castEffect);
 }
 
-Handle<Node> Timeline::AddTargetEffect(const MutiInfo& entry) { return AddTrackedEffect(*user_, entry); }
+Handle<Node> Timeline::AddTargetEffect(const MutiInfo& entry) {
+  return AddTrackedEffect(*user_, entry, EffectType::targetEffect);
+}
 
 void Timeline::AddHurtEffect(const MutiInfo& entry, Node& point) {
   const std::string path = "Hurt/" + entry.prefab_name;
@@ -124,7 +126,7 @@ const MutiInfo* Timeline::ArrivalHurtEntry(size_t hit) const {
 
 void Timeline::CheckAndReleaseParticleInfo(float deltaTime) {
   for (size_t i = particles_.size(); i-- > 0;) {
-    if (!particles_[i].UpdateTime(deltaTime)) continue;
+    if (!particles_[i].UpdateTime(deltaTime, true)) continue;
     EffectShells::DestroyEffect(particles_[i].effect_obj, 0);
     particles_.erase(particles_.begin() + static_cast<ptrdiff_t>(i));
   }

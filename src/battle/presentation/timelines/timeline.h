@@ -114,7 +114,7 @@ class Timeline : public std::enable_shared_from_this<Timeline> {
 
   float LastDelay() const;
   Handle<Node> AddEffect(Node& parent, const std::string& path);
-  Handle<Node> AddTrackedEffect(Node& parent, const MutiInfo& entry);
+  Handle<Node> AddTrackedEffect(Node& parent, const MutiInfo& entry, EffectType kind);
 
   Handle<BaseUnit> caster_;
   Handle<Node> user_;

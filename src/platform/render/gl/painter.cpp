@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_lines.h"
 #include "platform/render/material.h"
 #include "platform/render/overlay.h"
 
@@ -103,6 +105,7 @@ void Painter::PaintFrame() {
     if (camera->clear == CameraClear::Depth) Wipe(GL_DEPTH_BUFFER_BIT);
     DrawList list;
     Drawable::DrawAll(*camera, list);
+    if (Device::IsEditor()) DebugLines::Draw(*camera, list);
     PaintList(list, {camera->WorldToView(), camera->Projection(), SunLight::Current(), Environment().fog});
   }
 
