@@ -120,7 +120,9 @@ void BattleManager::OnLateStep() {
 
 void BattleManager::OnDestroyed() {
   if (!IsInstance() || !Common::facade) return;
-  platform::Tweens::StopAll();
+  // Pages kept across scene loads go on with theirs.
+  platform::Tweens::StopInScene(GetNode().GetScene());
+  SetEnabled(false);
   BattleEventManager::RemoveAllEvent();
   Common::facade->RemoveResponder(*this);
   if (delayTo) delayTo->Stop();

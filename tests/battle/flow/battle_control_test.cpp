@@ -1,5 +1,6 @@
 #include "battle/flow/parse_data_info.h"
 #include "campaign.h"
+#include "platform/animation/tweens.h"
 #include "platform/lua/binder.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
@@ -98,6 +99,29 @@ TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
   Start();
   ASSERT_TRUE(RunUntilState(RESULT));
   EXPECT_EQ(States(), "SPAWN WALK FIGHT RESULT");
+}
+
+TEST_F(BattleControl, LeavingStopsOnlyTheTweensOfTheBattleScene) {
+  Start();
+  Node& kept = Node::Create("kept");
+  kept.KeepAcrossScenes();
+  std::vector<std::string> ended;
+  const auto tween = [&](Node& owner, const char* name) {
+    platform::Tweens::Value(owner, 0, 1, [](float) {},
+                            {.time = 0.5f, .onComplete = [&ended, name] { ended.push_back(name); }});
+  };
+  tween(kept, "kept");
+  tween(*Battle().followTarget, "battle");
+  RunFrames();
+
+  BattleManager* manager = &Battle();
+  manager->DestroyNow();
+  EXPECT_FALSE(manager->IsEnabled());
+  RunSeconds(1);
+  tween(kept, "kept again");
+  RunSeconds(1);
+  EXPECT_THAT(ended, ElementsAre("kept", "kept again"));
+  kept.DestroyNow();
 }
 
 TEST_F(BattleControl, AScriptMayDestroyTheSceneFromInsideAnyCall) {
