@@ -92,6 +92,13 @@ TEST_F(IdleBattle, AWalkThatEndsAtOnceIsToldBeforeTheFight) {
   EXPECT_EQ(State(), FIGHT);
 }
 
+TEST_F(IdleBattle, OnAMapWithABirthPlotTheHeroesAreSeenForThePlotNeverPlays) {
+  Start("IsHook = true, SceneId = BIRTH_PLOT, AtkFightUnitInfos = {Hero(1), Hero(2, {mapIndex = 1})}");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  EXPECT_EQ(States(), "HOOKSPAWN HOOKWALK FIGHT");
+  for (const int hero : {1, 2}) EXPECT_EQ(Unit(hero)->GetNode().Layer(), Common::DefauleLayer()) << hero;
+}
+
 TEST_F(IdleBattle, ATeamRefreshRenewsSwapsRevivesAndAdds) {
   StartAgainstADummy();
   ASSERT_TRUE(RunUntilState(FIGHT));
