@@ -163,6 +163,11 @@ TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
       {"fight.DefFightUnitInfos[1].before = {{Monster(12), Monster(13, {param1 = 'x'})}}",
        "DefFightUnitInfos[1].before[1][2]: unit [1_13]: \"param1\""},
       {"fight.AtkFightUnitInfos[1].id = 99", "AtkFightUnitInfos[1]: unit [1_1]: \"id\""},
+      {"fight.AtkFightUnitInfos[1].guid = 'hero_1'",
+       "AtkFightUnitInfos[1]: unit [hero_1]: \"guid\" must be two unsigned 32-bit numbers joined by \"_\", "
+       "not "
+       "hero_1"},
+      {"fight.DefFightUnitInfos[1].normal[1].guid = '1_4294967296'", "unit [1_4294967296]: \"guid\" must be"},
       {"fight.SceneId = 99", "the scene table has no row 99"},
       {"fight.SceneId = NO_NODES", "scene 5 has no map with a battle node"},
   };
