@@ -87,9 +87,9 @@ void BattleManager::addBattleParent() {
   defParent = ChildNamed(GetNode(), "Defencer");
   deathParent = ChildNamed(GetNode(), "DeathParent");
   petParent = ChildNamed(GetNode(), "petParent");
-  // A new one each time: the area of the battle before may still be waiting for the end of the frame.
+  // The area of the battle before has left the interface already, even if it waits for the end of the frame.
   if (Common::uiManager && Common::uiManager->Normal_Trans) {
-    topBarArea = CreateChild(*Common::uiManager->Normal_Trans, "TopBarArea");
+    topBarArea = ChildNamed(*Common::uiManager->Normal_Trans, "TopBarArea");
   }
   for (const Handle<Node>& parent : {atkParent, defParent, deathParent}) {
     parent->SetLayer(Common::DefauleLayer());
@@ -133,7 +133,8 @@ void BattleManager::OnDestroyed() {
   StateManager::SetInstance(nullptr);
   moveingAgents_.clear();
   MyTools::SetActive(topBarArea, false);
-  if (topBarArea) topBarArea->Destroy();
+  // Taken out of the interface at once, so that the next battle makes its own.
+  MyTools::Destroy(topBarArea);
   unitInfos.Clear();
   FightReportBuilder::SetInstance(nullptr);
   platform::Bundle::ReleaseUnusedAssetsAsync();
@@ -212,8 +213,11 @@ void BattleManager::DoShakePause(bool pause) {
 
 void BattleManager::UpdateGameSpeed(float speed, bool updateGame) {
   GameSpeed = speed;
-  if (updateGame) {
-    for (const auto& [side, group] : battleGroups) group->UpdateFootmanSpeed();
+  BattleGroup* attackers = FindGroup(GroupType::ATTACKER);
+  BattleGroup* defenders = FindGroup(GroupType::DEFENCER);
+  if (updateGame && attackers && defenders) {
+    attackers->UpdateFootmanSpeed();
+    defenders->UpdateFootmanSpeed();
   }
   UpdateDefaultFollowAgentSpeed(DefaultFollowAgentSpeed_);
 }

@@ -183,6 +183,35 @@ TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
   EXPECT_EQ(State(), SPAWN);
 }
 
+TEST_F(BattleControl, ANumberNamesTheControlModuleByItsText) {
+  Spy("7");
+  Run("Send('p_fight_start_fsm', Fight{CtrlModule = 7})");
+  RunFrames();
+  EXPECT_EQ(State(), SPAWN);
+  EXPECT_EQ(Battle().LuaCtrlModule, "7");
+  EXPECT_THAT(TakeCalls(), testing::Contains("7.UpdateGameState(SPAWN)"));
+}
+
+TEST_F(BattleControl, TheHeadBarAreaIsMadeOnlyWhereItIsMissing) {
+  LeaveScene();
+  Node& area = Node::Create("TopBarArea", Common::uiManager->Normal_Trans);
+  EnterScene();
+  EXPECT_EQ(Battle().topBarArea, area);
+  EXPECT_EQ(Common::uiManager->Normal_Trans->ChildCount(), 1);
+}
+
+TEST_F(BattleControl, TheGameSpeedReachesTheSidesOnlyWhenBothExist) {
+  Start();
+  ASSERT_TRUE(RunUntil([] { return Unit(1) && IsOnField(1); }));
+  const float speed = Unit(1)->navAgent->Speed();
+  auto defenders = Battle().battleGroups.extract(GroupType::DEFENCER);
+  Run("Send('battle_change_game_speed', '2')");
+  EXPECT_FLOAT_EQ(Unit(1)->navAgent->Speed(), speed);
+  Battle().battleGroups.insert(std::move(defenders));
+  Run("Send('battle_change_game_speed', '3')");
+  EXPECT_FLOAT_EQ(Unit(1)->navAgent->Speed(), 3 * speed);
+}
+
 TEST_F(BattleControl, StartNotesAreTakenOneAFrameAndWaitForAScene) {
   LeaveScene();
   Run("Send('country_p_fight_init') Send('p_fight_init', 'Ctrl') Send('p_fight_start_fsm', Fight())");
