@@ -80,10 +80,11 @@ TEST_F(BattleReport, EncodesEachKindOfEvent) {
   EXPECT_EQ(Sent("[1]"),
             "{index=1 skill_info={attacker_guid=1_2 skill_id=3 skill_type=COMMANDER_SKILL} time_stamp=0_0 "
             "type=USE_SKILL}");
-  EXPECT_EQ(Sent("[2].effect_info"),
-            "{attacker_guid=4294967295_1 change={attrs={1={type=0 value=-9}} effects={1=2147483647_6} param_1=0 "
-            "param_2=4000000000 param_3=0 param_4=0} effect_guid=0_0 effect_id=" +
-                std::to_string(damage) + " skill_id=4 target_guid=2_3}");
+  EXPECT_EQ(
+      Sent("[2].effect_info"),
+      "{attacker_guid=4294967295_1 change={attrs={1={type=0 value=-9}} effects={1=2147483647_6} param_1=0 "
+      "param_2=4000000000 param_3=0 param_4=0} effect_guid=0_0 effect_id=" +
+          std::to_string(damage) + " skill_id=4 target_guid=2_3}");
   EXPECT_EQ(Sent("[3].effect_info.change.attrs"), "nil");
   EXPECT_EQ(Sent("[3].effect_info.change.unit.attrs[3]"), "42");
   EXPECT_THAT(
