@@ -164,9 +164,15 @@ void BattleManager::CheckRoundOverWhenPause() {
 }
 
 void BattleManager::BattleTimeOver(GroupType loser) {
-  if (!StateManager::Instance().ChangeGameStateTo(GameStateType::RESULT)) return;
-  CallLuaMethodFullName("EndRoundFight", static_cast<int32_t>(loser), static_cast<int32_t>(TriggerType));
-  SendAttackerHpInfo();
+  StateManager& machine = StateManager::Instance();
+  if (!machine.ChangeGameStateTo(GameStateType::RESULT)) return;
+  // Ended from inside the entry of another state, the result is told after that state, and the end after it.
+  machine.AfterTold([battle = Handle<BattleManager>(this), loser] {
+    if (!battle) return;
+    battle->CallLuaMethodFullName("EndRoundFight", static_cast<int32_t>(loser),
+                                  static_cast<int32_t>(battle->TriggerType));
+    if (battle) battle->SendAttackerHpInfo();
+  });
 }
 
 void BattleManager::SendAttackerHpInfo() const {

@@ -66,12 +66,19 @@ bool StateManager::ChangeGameStateTo(GameStateType stateType, const StateData& d
 void StateManager::ReportEntered() {
   while (!untold_.empty() && untold_.front().entered) {
     // Taken first, for the call may change the state again, and that change tells the rest.
-    const GameStateType type = untold_.front().type;
+    const Entry told = std::move(untold_.front());
     untold_.pop_front();
     // Gone when the scripts answered a call of the state by destroying the scene.
     const Handle<BattleManager> battle = BattleManager::Instance();
-    if (battle) battle->CallLuaMethodFullName("UpdateGameState", platform::EnumName(type));
+    if (battle) battle->CallLuaMethodFullName("UpdateGameState", platform::EnumName(told.type));
+    for (const Action& action : told.afterwards) action();
   }
+}
+
+void StateManager::AfterTold(Action action) {
+  // The current state is the last one entered, so it is the last untold one until it has been told.
+  if (untold_.empty()) return action();
+  untold_.back().afterwards.push_back(std::move(action));
 }
 
 IGameState* StateManager::GetState(GameStateType stateType) const {

@@ -4,8 +4,10 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "battle/flow/states/game_state.h"
+#include "foundation/engine_types.h"
 #include "foundation/singleton.h"
 
 /// The game-state machine of a battle. The battle manager drops the instance with the scene.
@@ -30,6 +32,9 @@ class StateManager : public Singleton<StateManager>, public std::enable_shared_f
   void ResumeState();
   /// Leaves no current state, and tells the scripts of no state entered before.
   void OnDestroy();
+  /// Runs the action once the scripts have been told of the current state: at once, or when a change that
+  /// is still being entered has returned.
+  void AfterTold(Action action);
 
   /// Null for NONE.
   IGameState* GetState(GameStateType stateType) const;
@@ -47,6 +52,7 @@ class StateManager : public Singleton<StateManager>, public std::enable_shared_f
     uint64_t id;
     GameStateType type;
     bool entered = false;
+    std::vector<Action> afterwards;  ///< Each once the state has been told.
   };
 
   /// Tells the scripts of the entered states at the head of the list, in order.

@@ -77,6 +77,11 @@ TEST_F(BattleControl, TimeOverFromInsideAScriptCallStands) {
     RunSeconds(3);
     EXPECT_EQ(State(), RESULT);
     EXPECT_THAT(Calls({"Report", "EndRoundFight"}), ElementsAre("Report(1)", "EndRoundFight(1, 0)"));
+    // The state in whose call the battle ended is told first, and the end after the result.
+    const Texts calls = Calls({"UpdateGameState", "EndRoundFight"});
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_THAT(Texts(calls.end() - 2, calls.end()),
+                ElementsAre("UpdateGameState(RESULT)", "EndRoundFight(1, 0)"));
     Run(fmt::format("Ctrl.{} = nil", function));
     NextScene();
   }
