@@ -20,12 +20,14 @@ uint32_t ReadHalf(const Table& pair, const char* key) {
   return static_cast<uint32_t>(half);
 }
 
-uint64_t ParseGuid(std::string_view guid) {
+/// The two halves, each as a decimal number of type T. Parts after the second are not read.
+template <class T>
+std::array<T, 2> ParseHalves(std::string_view guid) {
   const auto parts = platform::Split(guid, '_');
-  const auto high = platform::ParseNumber<uint32_t>(parts[0]);
-  const auto low = parts.size() > 1 ? platform::ParseNumber<uint32_t>(parts[1]) : std::nullopt;
+  const auto high = platform::ParseNumber<T>(parts[0]);
+  const auto low = parts.size() > 1 ? platform::ParseNumber<T>(parts[1]) : std::nullopt;
   if (!high || !low) throw std::invalid_argument("\"" + std::string(guid) + "\" is not a unique id");
-  return ConvertToUInt64(*high, *low);
+  return {*high, *low};
 }
 
 }  // namespace
@@ -39,14 +41,20 @@ void SetUnit64(const Table& pair, uint64_t num) {
   pair.Set(kHigh, static_cast<double>(high)).Set(kLow, static_cast<double>(low));
 }
 
+bool IsUnit64Text(std::string_view text) {
+  const auto parts = platform::Split(text, '_');
+  return parts.size() == 2 && platform::ParseNumber<uint32_t>(parts[0]) &&
+         platform::ParseNumber<uint32_t>(parts[1]);
+}
+
 void AddUnit64FromString(const Table& table, std::string_view key, std::string_view data) {
-  const uint64_t guid = ParseGuid(data);
-  SetUnit64(table.NewTable(key), guid);
+  const auto [high, low] = ParseHalves<uint32_t>(data);
+  SetUnit64(table.NewTable(key), ConvertToUInt64(high, low));
 }
 
 void AddUnit64FromString(const Table& table, int32_t key, std::string_view data) {
-  const auto [low, high] = ConvertUInt64To32Ary(ParseGuid(data));
-  table.NewTable(key).Set(kHigh, static_cast<int32_t>(high)).Set(kLow, static_cast<int32_t>(low));
+  const auto [high, low] = ParseHalves<int32_t>(data);
+  table.NewTable(key).Set(kHigh, high).Set(kLow, low);
 }
 
 void AddUnit64FormLong(const Table& table, std::string_view key, int32_t data) {

@@ -25,9 +25,11 @@ uint64_t ConvertMyUnit64ToUnit64(const platform::lua::Table& value);
 /// Stores both halves in the table.
 void SetUnit64(const platform::lua::Table& pair, uint64_t num);
 
+/// Whether the text is a unique id: two unsigned 32-bit decimal numbers joined by "_", and nothing more.
+bool IsUnit64Text(std::string_view text);
 /// Each stores a new pair under the key. A text that is no unique id throws and stores nothing.
 void AddUnit64FromString(const platform::lua::Table& table, std::string_view key, std::string_view data);
-/// In a list the halves are signed numbers.
+/// In a list the halves are signed numbers, each read as such: a half beyond 2147483647 throws.
 void AddUnit64FromString(const platform::lua::Table& table, int32_t key, std::string_view data);
 void AddUnit64FormLong(const platform::lua::Table& table, std::string_view key, int32_t data);
 

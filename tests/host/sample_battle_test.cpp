@@ -42,7 +42,7 @@ class SampleBattle : public GameTest {
 };
 
 TEST_F(SampleBattle, EachCommanderSkillIsAimedAndCastByADrag) {
-  ASSERT_TRUE(Becomes("require('Battle/Control').state == 'HOOKWALK'"));
+  ASSERT_TRUE(Becomes("require('Battle/Control').state == 'FIGHT'"));
   Tap("Story");
   const struct {
     int slot;

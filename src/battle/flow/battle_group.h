@@ -38,8 +38,9 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
 
   // Spawning and reviving.
 
-  /// Spawns the side's units of the current battle node, and calls back when all have joined.
-  void InitUnits(Action callback);
+  /// Spawns the side's units of the current battle node, and calls back when all have joined. When the birth
+  /// plot follows, attackers wait for it hidden.
+  void InitUnits(Action callback, bool bornPlotFollows = false);
   /// The same for those that jump in during the fight.
   void InitJumpUnits(Action callback);
   /// Forgets the boss and the hidden units.
@@ -124,8 +125,9 @@ class BattleGroup : public std::enable_shared_from_this<BattleGroup> {
   OnNodeLoaded WhileInBattle(OnNodeLoaded call);
   void LoadfxApearEffect(OnNodeLoaded call);
 
-  void Spawn(bool jumpersOnly, Action callback);
-  void SpawnUnit(const std::shared_ptr<FightUnitInfo>& info, Handle<Node> effect, const Action& arrived);
+  void Spawn(bool jumpersOnly, bool bornPlotFollows, Action callback);
+  void SpawnUnit(const std::shared_ptr<FightUnitInfo>& info, Handle<Node> effect, bool bornPlotFollows,
+                 const Action& arrived);
   void Place(FightUnitInfo& info, SpawnType addType) const;
   bool PlaceInHiding(FightUnitInfo& info, GameStateType phase) const;
   void InstanceUnit(const std::shared_ptr<FightUnitInfo>& info, const UnitCallBack& callBack);

@@ -108,11 +108,13 @@ void BattleGroup::PlayAppearEffect(Handle<Node> effect, FightUnit& unit) {
   if (effect && !unit.unitInfo->EmptyHp()) MyTools::Destroy(effect->Clone(unit.GetNode()), kAppearSeconds);
 }
 
-void BattleGroup::InitUnits(Action callback) { Spawn(false, std::move(callback)); }
+void BattleGroup::InitUnits(Action callback, bool bornPlotFollows) {
+  Spawn(false, bornPlotFollows, std::move(callback));
+}
 
-void BattleGroup::InitJumpUnits(Action callback) { Spawn(true, std::move(callback)); }
+void BattleGroup::InitJumpUnits(Action callback) { Spawn(true, false, std::move(callback)); }
 
-void BattleGroup::Spawn(bool jumpersOnly, Action callback) {
+void BattleGroup::Spawn(bool jumpersOnly, bool bornPlotFollows, Action callback) {
   posInfos_ = battle_.mapConf->GetCurrentSpawnNodeList(groupType_, battle_.MapNode());
   hideJumpListInfo_ = battle_.mapConf->GetHideJumpListInfo(battle_.MapNode());
   UnitInfoList units = battle_.unitInfos.ValueOrDefault(groupType_);
@@ -121,18 +123,21 @@ void BattleGroup::Spawn(bool jumpersOnly, Action callback) {
   });
   const auto loadComplete =
       std::make_shared<ActionCallBack>(static_cast<int32_t>(units.size()), std::move(callback));
-  LoadfxApearEffect([this, units = std::move(units), loadComplete](Handle<Node> effect) {
-    for (const auto& info : units) SpawnUnit(info, effect, [loadComplete] { loadComplete->AddCount(); });
+  LoadfxApearEffect([this, units = std::move(units), bornPlotFollows, loadComplete](Handle<Node> effect) {
+    for (const auto& info : units) {
+      SpawnUnit(info, effect, bornPlotFollows, [loadComplete] { loadComplete->AddCount(); });
+    }
     loadComplete->Check();
   });
 }
 
 void BattleGroup::SpawnUnit(const std::shared_ptr<FightUnitInfo>& info, Handle<Node> effect,
-                            const Action& arrived) {
+                            bool bornPlotFollows, const Action& arrived) {
   if (!IsCreated(*info)) return arrived();
   const FightUnitType type = info->fightUnitTypeEnum;
   if (type == FightUnitType::UNIT_BOSS || type == FightUnitType::UNIT_WORLD_BOSS) bossInfo_ = info;
-  const bool waitsForPlot = groupType_ == GroupType::ATTACKER && battle_.mapConf->plotinfo.IsHaveBornPlot;
+  // The plot shows them again; a spawn that is not followed by it would leave them hidden for good.
+  const bool waitsForPlot = groupType_ == GroupType::ATTACKER && bornPlotFollows;
   AddFootman(info, waitsForPlot || info->ShouldHide(), info->spawnType, [effect, arrived](FightUnit& unit) {
     PlayAppearEffect(effect, unit);
     arrived();

@@ -87,9 +87,9 @@ void BattleManager::addBattleParent() {
   defParent = ChildNamed(GetNode(), "Defencer");
   deathParent = ChildNamed(GetNode(), "DeathParent");
   petParent = ChildNamed(GetNode(), "petParent");
-  // A new one each time: the area of the battle before may still be waiting for the end of the frame.
+  // The area of the battle before has left the interface already, even if it waits for the end of the frame.
   if (Common::uiManager && Common::uiManager->Normal_Trans) {
-    topBarArea = CreateChild(*Common::uiManager->Normal_Trans, "TopBarArea");
+    topBarArea = ChildNamed(*Common::uiManager->Normal_Trans, "TopBarArea");
   }
   for (const Handle<Node>& parent : {atkParent, defParent, deathParent}) {
     parent->SetLayer(Common::DefauleLayer());
@@ -120,7 +120,9 @@ void BattleManager::OnLateStep() {
 
 void BattleManager::OnDestroyed() {
   if (!IsInstance() || !Common::facade) return;
-  platform::Tweens::StopAll();
+  // Pages kept across scene loads go on with theirs.
+  platform::Tweens::StopInScene(GetNode().GetScene());
+  SetEnabled(false);
   BattleEventManager::RemoveAllEvent();
   Common::facade->RemoveResponder(*this);
   if (delayTo) delayTo->Stop();
@@ -131,7 +133,8 @@ void BattleManager::OnDestroyed() {
   StateManager::SetInstance(nullptr);
   moveingAgents_.clear();
   MyTools::SetActive(topBarArea, false);
-  if (topBarArea) topBarArea->Destroy();
+  // Taken out of the interface at once, so that the next battle makes its own.
+  MyTools::Destroy(topBarArea);
   unitInfos.Clear();
   FightReportBuilder::SetInstance(nullptr);
   platform::Bundle::ReleaseUnusedAssetsAsync();
@@ -161,9 +164,15 @@ void BattleManager::CheckRoundOverWhenPause() {
 }
 
 void BattleManager::BattleTimeOver(GroupType loser) {
-  if (!StateManager::Instance().ChangeGameStateTo(GameStateType::RESULT)) return;
-  CallLuaMethodFullName("EndRoundFight", static_cast<int32_t>(loser), static_cast<int32_t>(TriggerType));
-  SendAttackerHpInfo();
+  StateManager& machine = StateManager::Instance();
+  if (!machine.ChangeGameStateTo(GameStateType::RESULT)) return;
+  // Ended from inside the entry of another state, the result is told after that state, and the end after it.
+  machine.AfterTold([battle = Handle<BattleManager>(this), loser] {
+    if (!battle) return;
+    battle->CallLuaMethodFullName("EndRoundFight", static_cast<int32_t>(loser),
+                                  static_cast<int32_t>(battle->TriggerType));
+    if (battle) battle->SendAttackerHpInfo();
+  });
 }
 
 void BattleManager::SendAttackerHpInfo() const {
@@ -210,8 +219,11 @@ void BattleManager::DoShakePause(bool pause) {
 
 void BattleManager::UpdateGameSpeed(float speed, bool updateGame) {
   GameSpeed = speed;
-  if (updateGame) {
-    for (const auto& [side, group] : battleGroups) group->UpdateFootmanSpeed();
+  BattleGroup* attackers = FindGroup(GroupType::ATTACKER);
+  BattleGroup* defenders = FindGroup(GroupType::DEFENCER);
+  if (updateGame && attackers && defenders) {
+    attackers->UpdateFootmanSpeed();
+    defenders->UpdateFootmanSpeed();
   }
   UpdateDefaultFollowAgentSpeed(DefaultFollowAgentSpeed_);
 }

@@ -4,9 +4,12 @@
 
 namespace Battle {
 
-std::shared_ptr<TimerInfo> TimerInfo::CreateTimer(int32_t duration, std::function<void(int32_t)> repeatCall,
-                                                  Action overCall) {
-  return std::make_shared<TimerInfo>(TimerInfo{duration, std::move(repeatCall), std::move(overCall)});
+std::shared_ptr<TimerInfo> TimerInfo::CreateTimer(std::string name, int32_t duration,
+                                                  std::function<void(int32_t)> repeatCall, Action overCall) {
+  return std::make_shared<TimerInfo>(TimerInfo{.name = std::move(name),
+                                               .duration = duration,
+                                               .RepeatCall = std::move(repeatCall),
+                                               .OverCall = std::move(overCall)});
 }
 
 void TimerInfo::Update() {
@@ -22,7 +25,7 @@ void TimerManager::AddTimerEvent(const std::string& name, int32_t duration,
                                  std::function<void(int32_t)> repeatCall, Action overCall) {
   if (objects_.Count() == 0 && !IsTaskRunning(tick_)) StartTimer(Common::TimerInterval);
   if (objects_.ContainsKey(name)) return;
-  objects_.Add(name, TimerInfo::CreateTimer(duration, std::move(repeatCall), std::move(overCall)));
+  objects_.Add(name, TimerInfo::CreateTimer(name, duration, std::move(repeatCall), std::move(overCall)));
 }
 
 void TimerManager::RemoveTimerEvent(const std::string& name) {

@@ -17,17 +17,18 @@ inline constexpr char AUTO_CONTROL_TIME[] = "auto_control_time";
 
 /// One countdown.
 struct TimerInfo {
-  static std::shared_ptr<TimerInfo> CreateTimer(int32_t duration, std::function<void(int32_t)> repeatCall,
-                                                Action overCall);
+  static std::shared_ptr<TimerInfo> CreateTimer(std::string name, int32_t duration,
+                                                std::function<void(int32_t)> repeatCall, Action overCall);
 
   /// Counts down and reports the ticks left. With none left it reports the end, at every tick.
   void Update();
 
+  std::string name;      ///< Its key in the manager.
   int32_t duration = 0;  ///< Ticks left.
-  std::function<void(int32_t)> RepeatCall;
-  Action OverCall;
   bool stop = false;
   bool deleted = false;  ///< It leaves at the next tick.
+  std::function<void(int32_t)> RepeatCall;
+  Action OverCall;
 };
 
 /// Named countdowns. They tick in frame time, whatever the battle's pause and speed, newest first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <queue>
@@ -16,7 +17,8 @@ class ParseDataInfo final : public SceneSingleton<ParseDataInfo>, public INotice
 
   void AddBattleEnqueue(Notification note) { battleNofiys.push(std::move(note)); }
   void ClearNotiQueue() { battleNofiys = {}; }
-  void SetSceneTransferInfo(int32_t sceneId) { SceneId = sceneId; }
+  /// The scene flows hand no data, and none is read.
+  void SetSceneTransferInfo(int32_t sceneId, const std::any& /*data*/ = {}) { SceneId = sceneId; }
 
   /// It listens from the end of the frame in which it starts.
   void OnStarted() override;

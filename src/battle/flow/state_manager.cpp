@@ -1,5 +1,6 @@
 #include "battle/flow/state_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/flow/battle_manager.h"
@@ -43,11 +44,41 @@ bool StateManager::ChangeGameStateTo(GameStateType stateType, const StateData& d
   currentType_ = stateType;
   currentState_ = next;
   currentState_->visit_ = std::make_shared<GameStateType>(stateType);
-  currentState_->Enter(previous, data);
-  // Gone when the scripts answered a call of the state by destroying the scene.
-  const Handle<BattleManager> battle = BattleManager::Instance();
-  if (battle) battle->CallLuaMethodFullName("UpdateGameState", platform::EnumName(stateType));
+  const uint64_t entry = ++entries_;
+  untold_.push_back({entry, stateType});
+  const auto markEntered = [&] {
+    const auto found = std::ranges::find(untold_, entry, &Entry::id);
+    if (found != untold_.end()) found->entered = true;
+  };
+  try {
+    currentState_->Enter(previous, data);
+  } catch (...) {
+    // It is current all the same, and must hold back no later state.
+    markEntered();
+    ReportEntered();
+    throw;
+  }
+  markEntered();
+  ReportEntered();
   return true;
+}
+
+void StateManager::ReportEntered() {
+  while (!untold_.empty() && untold_.front().entered) {
+    // Taken first, for the call may change the state again, and that change tells the rest.
+    const Entry told = std::move(untold_.front());
+    untold_.pop_front();
+    // Gone when the scripts answered a call of the state by destroying the scene.
+    const Handle<BattleManager> battle = BattleManager::Instance();
+    if (battle) battle->CallLuaMethodFullName("UpdateGameState", platform::EnumName(told.type));
+    for (const Action& action : told.afterwards) action();
+  }
+}
+
+void StateManager::AfterTold(Action action) {
+  // The current state is the last one entered, so it is the last untold one until it has been told.
+  if (untold_.empty()) return action();
+  untold_.back().afterwards.push_back(std::move(action));
 }
 
 IGameState* StateManager::GetState(GameStateType stateType) const {
@@ -73,6 +104,7 @@ void StateManager::ResumeState() {
 
 void StateManager::OnDestroy() {
   currentType_ = GameStateType::NONE;
+  untold_.clear();
   if (IGameState* last = std::exchange(currentState_, nullptr)) {
     last->visit_ = nullptr;
     last->OnDestroy();

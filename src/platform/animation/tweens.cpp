@@ -124,6 +124,11 @@ void Stop(const Node& node) {
   PerRun<Running>().End([&](const Tween& tween) { return tween.owner.Id() == node.Id(); });
 }
 
+void StopInScene(const Scene& scene) {
+  PerRun<Running>().End(
+      [&](const Tween& tween) { return tween.owner && &tween.owner->GetScene() == &scene; });
+}
+
 void StopAll() {
   PerRun<Running>().End([](const Tween&) { return true; });
 }

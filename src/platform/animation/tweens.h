@@ -10,6 +10,7 @@
 namespace platform {
 
 class Node;
+class Scene;
 
 /// Fire-and-forget movement and value changes, in scaled time. A tween belongs to a node: it waits while
 /// the node is inactive, and is dropped without completing when the node is destroyed.
@@ -34,6 +35,8 @@ void Value(Node& owner, float from, float to, std::function<void(float)> onUpdat
 
 /// Stopped tweens stay where they are and do not complete.
 void Stop(const Node& node);
+/// Those of every node of the scene, and of no node of another.
+void StopInScene(const Scene& scene);
 void StopAll();
 
 }  // namespace Tweens

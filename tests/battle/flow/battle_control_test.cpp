@@ -1,5 +1,6 @@
 #include "battle/flow/parse_data_info.h"
 #include "campaign.h"
+#include "platform/animation/tweens.h"
 #include "platform/lua/binder.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
@@ -76,6 +77,11 @@ TEST_F(BattleControl, TimeOverFromInsideAScriptCallStands) {
     RunSeconds(3);
     EXPECT_EQ(State(), RESULT);
     EXPECT_THAT(Calls({"Report", "EndRoundFight"}), ElementsAre("Report(1)", "EndRoundFight(1, 0)"));
+    // The state in whose call the battle ended is told first, and the end after the result.
+    const Texts calls = Calls({"UpdateGameState", "EndRoundFight"});
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_THAT(Texts(calls.end() - 2, calls.end()),
+                ElementsAre("UpdateGameState(RESULT)", "EndRoundFight(1, 0)"));
     Run(fmt::format("Ctrl.{} = nil", function));
     NextScene();
   }
@@ -98,6 +104,29 @@ TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
   Start();
   ASSERT_TRUE(RunUntilState(RESULT));
   EXPECT_EQ(States(), "SPAWN WALK FIGHT RESULT");
+}
+
+TEST_F(BattleControl, LeavingStopsOnlyTheTweensOfTheBattleScene) {
+  Start();
+  Node& kept = Node::Create("kept");
+  kept.KeepAcrossScenes();
+  std::vector<std::string> ended;
+  const auto tween = [&](Node& owner, const char* name) {
+    platform::Tweens::Value(owner, 0, 1, [](float) {},
+                            {.time = 0.5f, .onComplete = [&ended, name] { ended.push_back(name); }});
+  };
+  tween(kept, "kept");
+  tween(*Battle().followTarget, "battle");
+  RunFrames();
+
+  BattleManager* manager = &Battle();
+  manager->DestroyNow();
+  EXPECT_FALSE(manager->IsEnabled());
+  RunSeconds(1);
+  tween(kept, "kept again");
+  RunSeconds(1);
+  EXPECT_THAT(ended, ElementsAre("kept", "kept again"));
+  kept.DestroyNow();
 }
 
 TEST_F(BattleControl, AScriptMayDestroyTheSceneFromInsideAnyCall) {
@@ -139,6 +168,11 @@ TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
       {"fight.DefFightUnitInfos[1].before = {{Monster(12), Monster(13, {param1 = 'x'})}}",
        "DefFightUnitInfos[1].before[1][2]: unit [1_13]: \"param1\""},
       {"fight.AtkFightUnitInfos[1].id = 99", "AtkFightUnitInfos[1]: unit [1_1]: \"id\""},
+      {"fight.AtkFightUnitInfos[1].guid = 'hero_1'",
+       "AtkFightUnitInfos[1]: unit [hero_1]: \"guid\" must be two unsigned 32-bit numbers joined by \"_\", "
+       "not "
+       "hero_1"},
+      {"fight.DefFightUnitInfos[1].normal[1].guid = '1_4294967296'", "unit [1_4294967296]: \"guid\" must be"},
       {"fight.SceneId = 99", "the scene table has no row 99"},
       {"fight.SceneId = NO_NODES", "scene 5 has no map with a battle node"},
   };
@@ -152,6 +186,35 @@ TEST_F(BattleControl, AMalformedFightTableSaysWhereAndStartsNothing) {
   }
   Start();
   EXPECT_EQ(State(), SPAWN);
+}
+
+TEST_F(BattleControl, ANumberNamesTheControlModuleByItsText) {
+  Spy("7");
+  Run("Send('p_fight_start_fsm', Fight{CtrlModule = 7})");
+  RunFrames();
+  EXPECT_EQ(State(), SPAWN);
+  EXPECT_EQ(Battle().LuaCtrlModule, "7");
+  EXPECT_THAT(TakeCalls(), testing::Contains("7.UpdateGameState(SPAWN)"));
+}
+
+TEST_F(BattleControl, TheHeadBarAreaIsMadeOnlyWhereItIsMissing) {
+  LeaveScene();
+  Node& area = Node::Create("TopBarArea", Common::uiManager->Normal_Trans);
+  EnterScene();
+  EXPECT_EQ(Battle().topBarArea, area);
+  EXPECT_EQ(Common::uiManager->Normal_Trans->ChildCount(), 1);
+}
+
+TEST_F(BattleControl, TheGameSpeedReachesTheSidesOnlyWhenBothExist) {
+  Start();
+  ASSERT_TRUE(RunUntil([] { return Unit(1) && IsOnField(1); }));
+  const float speed = Unit(1)->navAgent->Speed();
+  auto defenders = Battle().battleGroups.extract(GroupType::DEFENCER);
+  Run("Send('battle_change_game_speed', '2')");
+  EXPECT_FLOAT_EQ(Unit(1)->navAgent->Speed(), speed);
+  Battle().battleGroups.insert(std::move(defenders));
+  Run("Send('battle_change_game_speed', '3')");
+  EXPECT_FLOAT_EQ(Unit(1)->navAgent->Speed(), 3 * speed);
 }
 
 TEST_F(BattleControl, StartNotesAreTakenOneAFrameAndWaitForAScene) {

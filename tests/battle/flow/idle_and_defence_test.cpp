@@ -85,10 +85,18 @@ TEST_F(IdleBattle, RepeatsItsJumpersInTheSameShells) {
   EXPECT_THAT(Calls({"Report", "EndRoundFight"}), testing::IsEmpty());
 }
 
-TEST_F(IdleBattle, WithoutWalkersTheFightIsToldBeforeTheWalk) {
+TEST_F(IdleBattle, AWalkThatEndsAtOnceIsToldBeforeTheFight) {
   Start("IsHook = true, DefFightUnitInfos = {Wave({Dummy(11, {mapIndex = HIDING})}, {{Jumper(12)}})}");
   ASSERT_TRUE(RunUntil([] { return Unit(12) && IsOnField(12); }));
-  EXPECT_EQ(States(), "HOOKSPAWN FIGHT HOOKWALK");
+  EXPECT_EQ(States(), "HOOKSPAWN HOOKWALK FIGHT");
+  EXPECT_EQ(State(), FIGHT);
+}
+
+TEST_F(IdleBattle, OnAMapWithABirthPlotTheHeroesAreSeenForThePlotNeverPlays) {
+  Start("IsHook = true, SceneId = BIRTH_PLOT, AtkFightUnitInfos = {Hero(1), Hero(2, {mapIndex = 1})}");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  EXPECT_EQ(States(), "HOOKSPAWN HOOKWALK FIGHT");
+  for (const int hero : {1, 2}) EXPECT_EQ(Unit(hero)->GetNode().Layer(), Common::DefauleLayer()) << hero;
 }
 
 TEST_F(IdleBattle, ATeamRefreshRenewsSwapsRevivesAndAdds) {

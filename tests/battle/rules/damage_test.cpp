@@ -173,6 +173,38 @@ TEST_F(Damage, OverTimeUsesTheCasterAsItWasAndCreditsOnlyDependentBuffs) {
   EXPECT_THAT(EventTypes(), ElementsAre(EventTypeEnum::ADD_EFFECT, EventTypeEnum::ADD_EFFECT));
 }
 
+/// How many draws the run's random source has taken since it stood as `before`.
+int DrawsSince(platform::RandomSource before) {
+  for (int draws = 0; draws < 100; ++draws) {
+    platform::RandomSource now = platform::Random(), then = before;
+    if (now.Next() == then.Next()) return draws;
+    before.Next();
+  }
+  return -1;
+}
+
+TEST_F(Damage, OverTimeReportsADeathOnceAndDrawsAsEver) {
+  const auto when = [](SkillTriggleType type) {
+    return SkillTriggerStaticVO{.triggerType = type, .triggerValue = 2};
+  };
+  const int32_t secondKill = AddTrigger(when(SkillTriggleType::KILL));
+  const int32_t secondDeath = AddTrigger(when(SkillTriggleType::DEATH_HARM));
+  const int32_t poison = AddImpact(DOT, "1000,0,0,0", {.cost = 5000, .interval = 1000, .isDepend = true});
+  std::vector<int> draws;
+  for (const int stacks : {1, 2, 3}) {
+    FightUnit& caster = AddAttacker({.skills = {secondKill, secondDeath}});
+    FightUnit& victim = AddDefender({.hp = 10});
+    for (int stack = 0; stack < stacks; ++stack) Apply(caster, poison, victim);
+    const platform::RandomSource before = platform::Random();
+    victim.OnUpdate(1);
+    draws.push_back(DrawsSince(before));
+    EXPECT_TRUE(victim.isDied);
+    EXPECT_THAT(Casts(), IsEmpty()) << stacks << " stacks";
+    Battle().RemoveFootman(caster);
+  }
+  EXPECT_THAT(draws, ElementsAre(draws[0], draws[0] + 2, draws[0] + 4)) << "a critical and a spread a tick";
+}
+
 TEST_F(Damage, TellsTheScriptsABossesBarAfterEveryLossOnly) {
   FightUnit& boss = AddDefender({.type = FightUnitType::UNIT_BOSS});
   Hurt(boss, 500);

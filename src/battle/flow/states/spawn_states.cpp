@@ -34,7 +34,7 @@ void SpawningState::SpawnUnits() {
   const Action arrived = [spawnComplete] { spawnComplete->AddCount(); };
   if (FirstEnter_) {
     if (PlacesCamera()) PlaceCamera(battle);
-    battle.GetOrAddGroup(GroupType::ATTACKER).InitUnits(arrived);
+    battle.GetOrAddGroup(GroupType::ATTACKER).InitUnits(arrived, PlaysBornPlot());
   } else {
     RenewAttackers();
     arrived();

@@ -193,6 +193,9 @@ void ImpactDotDamage(BuffAttrs buffAttrs, FightUnit& target, const BuffBaseStati
   const float raw = RawDamage(*row, buffLevel, buffVo.element, offence, info);
   const bool crit = RollDamageCrit(buffAttrs.AttrCrit, info);
   const int64_t damage = FinalAmount(raw, crit, buffAttrs.AttrCritDamage);
+  // An earlier stack of this tick may have killed the holder. Its death has been told: this stack takes
+  // nothing and tells nothing, but has drawn as it always does, so that the draws that follow stay put.
+  if (target.isDied) return;
 
   const HpLoss loss =
       OnHpDamage(target, {.damage = damage, .crit = crit, .ignoreShield = IgnoresShields(*row)});

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/unit/fight_unit_info.h"
 #include "bridge/script/lua_types.h"
+#include "foundation/script_uint64.h"
 #include "platform/core/numbers.h"
 
 namespace {
@@ -41,10 +42,12 @@ LuaTable ReadTable(const LuaTable& table, const char* key) {
   return value.AsTable();
 }
 
-std::string ReadGuid(const LuaTable& table) {
-  const LuaValue value = table.Get("guid");
+/// The report hands the id to the scripts as its two numbers, so one that is not two numbers is refused here,
+/// before the battle starts, and not when the report is sent.
+void CheckGuid(const LuaValue& value) {
   if (value.IsNil()) Reject("guid", "a text", value);
-  return value.ToString();
+  if (!MyTools::IsUnit64Text(value.ToString()))
+    Reject("guid", "two unsigned 32-bit numbers joined by \"_\"", value);
 }
 
 AttrValues ReadAttrs(const LuaTable& list) {
@@ -91,7 +94,10 @@ std::shared_ptr<FightUnitInfo> FightUnitInfo::CreateUnitInfo(const LuaTable& dat
 }
 
 void FightUnitInfo::ReadScriptTable(const LuaTable& data) {
-  guid = ReadGuid(data);
+  const LuaValue guidValue = data.Get("guid");
+  // Kept even when refused, so that the message names the unit.
+  if (!guidValue.IsNil()) guid = guidValue.ToString();
+  CheckGuid(guidValue);
   level = ReadInteger(data, "level");
   fightUnitTypeEnum = static_cast<FightUnitType>(ReadInteger(data, "unitType"));
   localId = ReadInteger(data, "id");
