@@ -38,11 +38,11 @@ void BindSettings(lua::State& lua) {
       .Variable("UserId", &UserId)
       .Variable("SocketPort", &SocketPort)
       .Variable("SocketAddress", &SocketAddress)
-      .Variable("ServerDircName", &ServerDircName)
       .Variable("WebUrl", &WebUrl)
       .Variable("md5FileUrl", &md5FileUrl)
       .Variable("againmd5FileUrl", &againmd5FileUrl)
       .Variable("IsUseBackNet", &IsUseBackNet)
+      .StaticProperty("ServerDircName", &ServerDircName, &SetServerDircName)
       .StaticProperty("DeviceUniqueId", &DeviceUniqueId, &SetDeviceUniqueId)
       .StaticProperty("packageVersion", &packageVersion)
       .StaticProperty("FrameworkRoot", &FrameworkRoot);
@@ -83,7 +83,7 @@ void BindResourceManager(lua::State& lua) {
       .Method("SetHeadMaskMaterial", &ResourceManager::SetHeadMaskMaterial)
       .Method("LoadCombinPerfab", &ResourceManager::LoadCombinPerfab)
       .Method("LoadCommonRes", &ResourceManager::LoadCommonRes)
-      .Method("GCAssetBundle", &ResourceManager::GCAssetBundle)
+      .Method("GCAssetBundle", [](ResourceManager& manager, bool wait) { manager.GCAssetBundle(wait); })
       .Field("combinPerfab", &ResourceManager::combinPerfab)
       .Field("ComResLoadOK", &ResourceManager::ComResLoadOK);
 

@@ -31,6 +31,8 @@ void BindHost(lua::State& lua) {
       .Method("OnInit",
               [](LuaBehaviour& behaviour, std::shared_ptr<platform::Bundle> bundle,
                  std::optional<std::string> text) { behaviour.OnInit(std::move(bundle), text.value_or("")); })
+      .Field("data", &LuaBehaviour::data)
+      .Property("buttons", &LuaBehaviour::Buttons)
       .Property("Cur_Bundle", &LuaBehaviour::Cur_Bundle)
       .Method("LoadAsset", &LuaBehaviour::LoadAsset)
       .Method("AddClick", &LuaBehaviour::AddClick)
@@ -58,6 +60,7 @@ void BindTimers(lua::State& lua) {
   lua.Class<TimerInfo>("TimerInfo")
       .Constructor<std::string, const LuaTable&>()
       .Field("className", &TimerInfo::className)
+      .Property("target", &TimerInfo::ScriptTarget, &TimerInfo::SetScriptTarget)
       .Field("tick", &TimerInfo::tick)
       .Field("stop", &TimerInfo::stop)
       .Field("delete", &TimerInfo::deleted);

@@ -29,7 +29,7 @@ const std::map<std::string_view, Setting> kSettings{
     {"UserId", &AppConst::UserId},
     {"SocketPort", &AppConst::SocketPort},
     {"SocketAddress", &AppConst::SocketAddress},
-    {"ServerDircName", &AppConst::ServerDircName},
+    {"ServerDircName", &AppConst::SetServerDircName},
     {"WebUrl", &AppConst::WebUrl},
     {"md5FileUrl", &AppConst::md5FileUrl},
     {"againmd5FileUrl", &AppConst::againmd5FileUrl},
@@ -75,10 +75,5 @@ Assignment Parse(std::string_view text) {
 void CheckStartSetting(std::string_view assignment) { Parse(assignment); }
 
 void ApplyStartSettings(const std::vector<std::string>& assignments) {
-  bool namesServerFolder = false;
-  for (const std::string& assignment : assignments) {
-    Parse(assignment)();
-    namesServerFolder |= assignment.starts_with("ServerDircName=");
-  }
-  if (!namesServerFolder) AppConst::ServerDircName = AppConst::FormServerDircName();
+  for (const std::string& assignment : assignments) Parse(assignment)();
 }

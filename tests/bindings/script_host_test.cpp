@@ -62,9 +62,13 @@ TEST_F(ScriptHostBindings, ABehaviourLoadsFromTheBundleItWasGiven) {
   Lua().Globals().Set("bundle", platform::Bundle::FromEntries({{"row.template", ".template", "{}"}}, "shop"));
   Run("behaviour = shop:AddComponent('LuaBehaviour')");
   EXPECT_EQ(Eval("behaviour:LoadAsset('row')"), "nil");
+  EXPECT_EQ(Eval("behaviour.data"), "");
   Run("behaviour:OnInit(bundle, 'sale')");
   EXPECT_EQ(Eval("behaviour.Cur_Bundle == bundle and behaviour:LoadAsset('row').isTemplate"), "true");
+  EXPECT_EQ(Eval("behaviour.data"), "sale");
   EXPECT_EQ(Logged("OnInit---->>>Shop text:>sale"), 1);
+  Run("behaviour.data = 'closed'");
+  EXPECT_EQ(Eval("behaviour.data"), "closed");
 }
 
 TEST_F(ScriptHostBindings, UtilAddsClickHandlersAndABehaviourReplacesThem) {
@@ -79,6 +83,10 @@ TEST_F(ScriptHostBindings, UtilAddsClickHandlersAndABehaviourReplacesThem) {
     behaviour:AddClick(shop, nil))");
   Click(shop);
   EXPECT_THAT(TakeCalls(), ElementsAre("Shop.Fourth(Shop)"));
+  Run("function buy() end behaviour:AddClick(Node('Buy'), buy)");
+  EXPECT_EQ(Eval("behaviour.buttons.Buy == buy and type(behaviour.buttons.Shop)"), "function");
+  Run("behaviour:RemoveClick(Node('Buy'))");
+  EXPECT_EQ(Eval("behaviour.buttons.Buy"), "nil");
 
   for (const char* silence : {"behaviour:RemoveClick(shop)", "behaviour:ClearClick()",
                               "behaviour:AddClick(Node('Shop'), Shop.Namesake)", "behaviour:DestroyNow()"}) {
@@ -105,7 +113,8 @@ TEST_F(ScriptHostBindings, TheHelperFindsClassesAndWrapsFunctions) {
 TEST_F(ScriptHostBindings, TimersTickStopResumeAndLeave) {
   Run(R"(
     timers = shop:AddComponent(TimerManager)
-    kept = TimerInfo('kept', {TimerUpdate = function() end})
+    keptTarget = {TimerUpdate = function() end}
+    kept = TimerInfo('kept', keptTarget)
     leaving = TimerInfo('leaving', {TimerUpdate = function() timers:RemoveTimerEvent(leaving) end})
     for _, info in ipairs{leaving, kept, kept} do timers:AddTimerEvent(info) end)");
   RunSeconds(2.5);
@@ -120,6 +129,11 @@ TEST_F(ScriptHostBindings, TimersTickStopResumeAndLeave) {
   RunSeconds(10);
   EXPECT_EQ(Eval("kept.tick"), "4");
   EXPECT_THAT(ErrorOf("TimerInfo('bad', {})"), HasSubstr("TimerUpdate"));
+  EXPECT_EQ(Eval("kept.target == keptTarget"), "true");
+
+  Run("kept.target = {TimerUpdate = function(self) self.ticked = true end} timers:StartTimer(1)");
+  EXPECT_EQ(Eval("kept.target.ticked"), "true");
+  EXPECT_THAT(ErrorOf("kept.target = {}"), HasSubstr("TimerUpdate"));
 }
 
 TEST_F(ScriptHostBindings, TheSoundManagerKeepsAPlayingBackgroundClip) {

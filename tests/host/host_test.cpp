@@ -90,11 +90,11 @@ TEST_F(HostRun, OptionsShapeOneRunAndNotTheNext) {
     EXPECT_EQ(Screen::Height(), 1280);
     EXPECT_EQ(Device::NetworkReachability(), Reachability::None);
     EXPECT_EQ(AppConst::WebUrl, "http://127.0.0.1/?a=b");
-    EXPECT_EQ(AppConst::ServerDircName, "Android_PellwinRes_GF_WORLD");
+    EXPECT_EQ(AppConst::ServerDircName(), "Android_PellwinRes_GF") << "start settings come after its naming";
   }
   const Host next(plain);
   EXPECT_EQ(AppConst::Plat_Id, 0);
-  EXPECT_EQ(AppConst::ServerDircName, "Android_PellwinRes_GF");
+  EXPECT_EQ(AppConst::ServerDircName(), "Android_PellwinRes_GF");
 }
 
 TEST_F(HostRun, BadOptionsEndWithStatusTwo) {

@@ -364,12 +364,18 @@ TEST_F(StartUp, TheFullPackagePromptsDownloadInstallBrowseAndQuit) {
   Tap("Button_sure");
   EXPECT_EQ(installs, 2);
 
-  offer("http://127.0.0.1/shop,1");
-  launch();
-  Tap("Button_sure");
-  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("http://127.0.0.1/shop"));
+  for (const std::string address : {"market://details?id=com.example", "http://127.0.0.1/shop"}) {
+    offer(address + ",1");
+    launch();
+    Tap("Button_sure");
+    EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre(address));
+  }
   Tap("Button_cancle");
   EXPECT_FALSE(host->IsRunning() || LuaBehaviour::initialize);
+
+  offer("javascript:alert(1),1");
+  launch();
+  EXPECT_EQ(Edition(), "old") << "an unusable address leaves the old package running";
 }
 
 TEST_F(StartUp, TheHeartbeatCountsOnlyLoggedInTime) {

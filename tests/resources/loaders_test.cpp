@@ -132,6 +132,30 @@ TEST_F(Loaders, ANamedBundleIsKeptOnceAndAFailedOneIsTriedAgain) {
   EXPECT_TRUE(Named("late.ab"));
 }
 
+TEST_F(Loaders, ANamedBundleAskedForAgainWhileItIsReadIsReadOnce) {
+  const std::filesystem::path package = folder / "package/assets/common_icon_head.ab";
+  const std::optional<std::string> packed = Files::Read(package);
+  ASSERT_TRUE(packed);
+  std::vector<ResourceManager::BundlePtr> answers;
+  const auto keep = [&answers](const ResourceManager::BundlePtr& bundle) { answers.push_back(bundle); };
+  Resources().LoadBuddleAsyc("common_icon_head", keep);
+  Files::Replace(package, BundleFile::Encode({}));
+  Resources().LoadBuddleAsyc("common_icon_head", keep);
+  ASSERT_TRUE(RunUntil([&answers] { return answers.size() == 2; }, 1));
+  EXPECT_TRUE(answers[0] && answers[0] == answers[1] && answers[0]->Contains("assets/heads/hero.txt"));
+  EXPECT_EQ(Files::Read(Corvane::Util::DataPath() + "common_icon_head.ab"), packed);
+}
+
+TEST_F(Loaders, AMemoryReleaseEndsAFrameAfterTheEnginesRelease) {
+  std::weak_ptr<Asset> hero = Named("common_icon_head")->Load<Asset>("hero");
+  ASSERT_FALSE(hero.expired());
+  const platform::TaskId release = Resources().GCAssetBundle(false);
+  ASSERT_TRUE(RunUntil([&hero] { return hero.expired(); }, 1));
+  EXPECT_TRUE(Resources().IsTaskRunning(release));
+  RunFrames();
+  EXPECT_FALSE(Resources().IsTaskRunning(release));
+}
+
 TEST_F(Loaders, TheSynchronousFormAsksThePluginOnlyUntilTheFileIsInTheDataFolder) {
   int reads = 0;
   const JavaRef plugin = JavaObject::Make("com.kovri.assetloadsdk.AssetLoad");

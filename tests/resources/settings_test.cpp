@@ -50,6 +50,17 @@ TEST_F(Settings, TheDeviceIdComesFromThePluginOrTheDeviceAndThenNeverChanges) {
   EXPECT_EQ(AppConst::DeviceUniqueId(), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST_F(Settings, TheServerFolderIsNamedOnceFromThePlatform) {
+  Device::SetKind(PlatformKind::IPhone);
+  AppConst::IsGm = true;
+  AppConst::Plat_Id = 8;
+  EXPECT_EQ(AppConst::ServerDircName(), "iOS_PellwinRes_GF");
+  Device::SetKind(PlatformKind::Android);
+  EXPECT_EQ(AppConst::ServerDircName(), "iOS_PellwinRes_GF");
+  AppConst::SetServerDircName("res");
+  EXPECT_EQ(AppConst::ServerDircName(), "res");
+}
+
 TEST_F(Settings, ScriptSourcesAreSearchedInTheOrderOfTheFolders) {
   const std::string data = (folder / "data/velquorin/").string();
   ASSERT_EQ(Util::DataPath(), data);

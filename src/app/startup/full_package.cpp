@@ -10,7 +10,6 @@
 #include "platform/device/device.h"
 #include "platform/device/java.h"
 #include "platform/device/paths.h"
-#include "platform/net/http.h"
 #include "platform/text/strings.h"
 #include "resources/digests.h"
 #include "resources/versions/version_file_manager.h"
@@ -34,7 +33,7 @@ bool GameManager::NewAndroidVersionUpdateTips(const VersionFile& serverVersion) 
   const std::string field = serverVersion.ios_Appid.value_or("");
   const std::vector<std::string_view> parts = Split(field, ',');
   const bool isInGame = parts.size() > 1 && parts[1] == "0";
-  if (parts.size() < 2 || !(isInGame ? Files::IsSafeRelativePath(parts[0]) : Http::IsWebAddress(parts[0]))) {
+  if (parts.size() < 2 || !(isInGame ? Files::IsSafeRelativePath(parts[0]) : Device::CanOpenUrl(parts[0]))) {
     Debugger::LogError("The server asks for a new package, but \"{0}\" is no usable path and mode", field);
     return false;
   }

@@ -30,7 +30,7 @@ std::string Stamp() {
 }
 
 std::string AddressOf(const std::string& server, const std::string& path, const std::string& query) {
-  return server + AppConst::ServerDircName + "/" + Http::EscapePath(path) + "?v=" + query;
+  return server + AppConst::ServerDircName() + "/" + Http::EscapePath(path) + "?v=" + query;
 }
 
 std::shared_ptr<WebRequest> RequestHeader(const std::string& server) {

@@ -64,7 +64,12 @@ void OnScreenConsole::OnFrameStep() {
 
 void OnScreenConsole::OnLateStep() {
   ShowButtons();
-  if (Visible) ShowWindow();
+  if (!Visible) return;
+  try {
+    ShowWindow();
+  } catch (const std::exception& error) {
+    platform::Log::Write({LogKind::Exception, error.what(), Name()});
+  }
 }
 
 void OnScreenConsole::Receive(const platform::LogMessage& message) {
@@ -82,7 +87,7 @@ void OnScreenConsole::ShowButtons() {
   if (!Visible) return;
   if (SideButton(100, "clear")) {
     logList_ = {};
-    scrollPos_ = {};
+    scrollPos_.fill(kStartScroll);
   }
   if (SideButton(200, AppConst::IsPrintLog ? "closenetlog" : "opennetlog")) {
     AppConst::IsPrintLog = !AppConst::IsPrintLog;
@@ -95,6 +100,7 @@ void OnScreenConsole::ShowWindow() {
   logTypeChoose_ =
       Overlay::Tabs({window.x, window.y, window.width, kBarHeight}, LogTypeNames(), logTypeChoose_);
 
+  if (logList_[logTypeChoose_].empty()) return;
   const platform::Rect view{window.x + kPadding, window.y + kBarHeight + kPadding,
                             window.width - 2 * kPadding, window.height - kBarHeight - 2 * kPadding};
   float& scroll = scrollPos_[logTypeChoose_];

@@ -19,6 +19,8 @@ class OnScreenConsole : public Component {
 
   /// Oldest first. A stack trace is an entry of its own.
   const std::deque<std::string>& Entries(platform::LogKind kind) const;
+  /// How far the kind's list is scrolled, across and down; (0, 1) at first and after "clear".
+  Vec2 ScrollPosition(platform::LogKind kind) const { return {0, scrollPos_.at(static_cast<size_t>(kind))}; }
 
   void OnStarted() override;
   void OnFrameStep() override;
@@ -26,15 +28,19 @@ class OnScreenConsole : public Component {
 
   bool Visible = false;
 
+ protected:
+  /// Draws the window's contents. An error that it raises is logged as an exception.
+  virtual void ShowWindow();
+
  private:
   static constexpr size_t kKinds = 5;
+  static constexpr float kStartScroll = 1;
 
   void Receive(const platform::LogMessage& message);
   void ShowButtons();
-  void ShowWindow();
 
   std::array<std::deque<std::string>, kKinds> logList_;
-  std::array<float, kKinds> scrollPos_{};
+  std::array<float, kKinds> scrollPos_{kStartScroll, kStartScroll, kStartScroll, kStartScroll, kStartScroll};
   double CoolDown_ = 0;
   int logTypeChoose_ = 0;
 };

@@ -51,9 +51,19 @@ std::shared_ptr<WebRequest> StartPost(const std::string& url) {
 }
 
 Routine Exchange(std::string url, LuaFunction func, bool isGet) {
-  const auto request = isGet ? WebRequest::Get(url) : StartPost(url);
-  co_await request;
-  func.CallLittleGC(request->Body());
+  std::shared_ptr<WebRequest> request;
+  try {
+    request = isGet ? WebRequest::Get(url) : StartPost(url);
+  } catch (const std::exception& error) {
+    platform::Log::Error(std::string("The request is not sent: ") + error.what());
+  }
+  if (request) {
+    co_await request;
+  } else {
+    // A request that cannot be made answers as one that finds no server: later, with an empty body.
+    co_await platform::NextFrame{};
+  }
+  func.CallLittleGC(request ? request->Body() : std::string());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ LuaValue LuaBehaviour::CallMethod(std::string_view func, lua::Arguments argument
 
 void LuaBehaviour::OnInit(std::shared_ptr<platform::Bundle> bundle, std::string text) {
   bundle_ = std::move(bundle);
+  data = text;
   Debugger::LogWarning("OnInit---->>>{0} text:>{1}", Name(), text);
 }
 
@@ -30,6 +31,12 @@ void LuaBehaviour::AddClick(Handle<Node> go, LuaFunction luafunc) {
   platform::EventListener::Get(*go).onClick.Set([weak = std::weak_ptr(registered)](Handle<Node> clicked) {
     if (const auto function = weak.lock()) function->CallLittleGC(clicked);
   });
+}
+
+std::map<std::string, LuaFunction> LuaBehaviour::Buttons() const {
+  std::map<std::string, LuaFunction> buttons;
+  for (const auto& [name, function] : buttons_) buttons.emplace(name, *function);
+  return buttons;
 }
 
 void LuaBehaviour::RemoveClick(Handle<Node> go) {

@@ -22,6 +22,8 @@ class LuaBehaviour : public Base, public platform::PointerHandler {
   LuaValue CallMethod(std::string_view func, lua::Arguments arguments = {});
 
   void OnInit(std::shared_ptr<platform::Bundle> bundle, std::string text = {});
+  /// The text that OnInit was given.
+  std::string data;
   const std::shared_ptr<platform::Bundle>& Cur_Bundle() const { return bundle_; }
   /// A template of that bundle; empty without a bundle.
   Handle<Node> LoadAsset(const std::string& name) const;
@@ -31,6 +33,8 @@ class LuaBehaviour : public Base, public platform::PointerHandler {
   void AddClick(Handle<Node> go, LuaFunction luafunc);
   void RemoveClick(Handle<Node> go);
   void ClearClick() { buttons_.clear(); }
+  /// The registered click functions by node name.
+  std::map<std::string, LuaFunction> Buttons() const;
 
   void OnClick() override { CallMethod("OnClick"); }
   void OnClickEvent(Handle<Node> go) { CallMethod("OnClick", {go}); }

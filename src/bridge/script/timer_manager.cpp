@@ -12,6 +12,7 @@ class ScriptTimerBehaviour : public ITimerBehaviour {
       : target_(target), update_(target.Require<LuaFunction>("TimerUpdate")) {}
 
   void TimerUpdate() override { update_.CallLittleGC(target_); }
+  const LuaTable& Target() const { return target_; }
 
  private:
   LuaTable target_;
@@ -22,6 +23,15 @@ class ScriptTimerBehaviour : public ITimerBehaviour {
 
 TimerInfo::TimerInfo(std::string className, const LuaTable& target)
     : TimerInfo(std::move(className), std::make_shared<ScriptTimerBehaviour>(target)) {}
+
+std::optional<LuaTable> TimerInfo::ScriptTarget() const {
+  const auto* script = dynamic_cast<const ScriptTimerBehaviour*>(target.get());
+  return script ? std::optional(script->Target()) : std::nullopt;
+}
+
+void TimerInfo::SetScriptTarget(const LuaTable& table) {
+  target = std::make_shared<ScriptTimerBehaviour>(table);
+}
 
 void TimerManager::StartTimer(float value) {
   interval_ = value;
@@ -54,7 +64,9 @@ void TimerManager::Run() {
   for (size_t i = 0; i < objects_.size() && !IsDestroyed(); ++i) {
     const Entry info = objects_[i];
     if (info->deleted || info->stop) continue;
-    info->target->TimerUpdate();
+    // The target may replace itself while it ticks.
+    const std::shared_ptr<ITimerBehaviour> target = info->target;
+    target->TimerUpdate();
     info->tick = platform::WrapAdd<int64_t>(info->tick, 1);
   }
   std::erase_if(objects_, [](const Entry& info) { return info->deleted; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,13 @@ struct TimerInfo {
   /// For a script table, whose method "TimerUpdate" is ticked. Throws when it has none.
   TimerInfo(std::string className, const LuaTable& target);
 
+  /// The table that a script gave as the target; none for a native one.
+  std::optional<LuaTable> ScriptTarget() const;
+  /// Throws, and keeps the target, for a table without "TimerUpdate".
+  void SetScriptTarget(const LuaTable& table);
+
   std::string className;
-  const std::shared_ptr<ITimerBehaviour> target;
+  std::shared_ptr<ITimerBehaviour> target;
   int64_t tick = 0;
   bool stop = false;
   /// It leaves the list at the end of the next round.

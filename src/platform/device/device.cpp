@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/files.h"
@@ -13,6 +14,7 @@
 #include "platform/net/http.h"
 #include "platform/scene/scene.h"
 #include "platform/text/digest.h"
+#include "platform/text/strings.h"
 
 namespace platform::Device {
 namespace {
@@ -27,6 +29,12 @@ struct DeviceState {
 };
 
 DeviceState& State() { return PerRun<DeviceState>(); }
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSchemeCharacter(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
 
 /// Absolute, and without a final slash.
 std::filesystem::path FullFolderPath(const std::filesystem::path& folder) {
@@ -99,12 +107,23 @@ void SetFocus(bool focus) {
   if (!focus) RunGuarded(Activity{"stored settings"}, StoredSettings::Save);
 }
 
+bool CanOpenUrl(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == url.npos || colon == 0 || colon + 1 == url.size() || !IsLetter(url[0])) return false;
+  const std::string_view scheme = url.substr(0, colon);
+  if (!std::ranges::all_of(scheme, IsSchemeCharacter) || std::ranges::any_of(url, IsBlankOrControl))
+    return false;
+  const std::string lowerScheme = ToLower(scheme);
+  if (lowerScheme == "file" || lowerScheme == "javascript" || lowerScheme == "data") return false;
+  return (lowerScheme != "http" && lowerScheme != "https") || Http::IsWebAddress(url);
+}
+
 bool OpenUrl(std::string_view url) {
-  if (!Http::IsWebAddress(url)) {
-    Log::Error("Only http and https addresses can be opened, not: " + std::string(url));
+  if (!CanOpenUrl(url)) {
+    Log::Error("The address cannot be opened: " + std::string(url));
     return false;
   }
-  Log::Info("The browser opens " + std::string(url));
+  Log::Info("The device opens " + std::string(url));
   State().openedUrls.emplace_back(url);
   return true;
 }

@@ -73,8 +73,13 @@ bool HasFocus();
 /// For the host. A change sends kApplicationFocus to every active node.
 void SetFocus(bool focus);
 
-/// Hands an http or https address to the device's browser, which logs and remembers it. Any other
-/// address is refused with an error line and false.
+/// An absolute address that the device may open: it has a scheme, and something after it, and no white
+/// space or control character. Local files and scripts (the schemes file, javascript and data, in any
+/// case) are refused, and an http or https address must be a whole web address.
+bool CanOpenUrl(std::string_view url);
+/// Hands such an address to the device's address opener (its browser, or the app that takes the
+/// scheme, such as a store), which logs and remembers it. Any other text is refused with an error line
+/// and false.
 bool OpenUrl(std::string_view url);
 /// Shows an app's page in the device's store, which is logged and remembered likewise.
 void OpenStorePage(std::string_view appId);

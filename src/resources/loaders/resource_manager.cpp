@@ -51,6 +51,7 @@ Routine ReleaseMemory(bool wait) {
   }
   const auto release = Bundle::ReleaseUnusedAssetsAsync();
   co_await release;
+  co_await NextFrame{};
 }
 
 }  // namespace
@@ -85,9 +86,19 @@ ResourceManager::BundlePtr ResourceManager::Keep(const std::string& name, Bundle
 void ResourceManager::LoadBuddleAsyc(const std::string& bundlename, BundleHandler action) {
   if (!action) action = [](const BundlePtr&) {};
   if (const BundlePtr cached = Cached(bundlename)) return action(cached);
-  StartRoutine(FetchBundle({FileNameOf(bundlename)}, [this, bundlename, action](BundlePtr bundle) {
-    action(Keep(bundlename, std::move(bundle)));
-  }));
+  // A read that is under way answers this request too.
+  Reading& reading = readings_[bundlename];
+  reading.waiting.push_back(std::move(action));
+  if (IsTaskRunning(reading.task)) return;
+  const TaskId task =
+      StartRoutine(FetchBundle({FileNameOf(bundlename)}, [this, bundlename](BundlePtr bundle) {
+        const BundlePtr kept = Keep(bundlename, std::move(bundle));
+        const auto finished = readings_.extract(bundlename);
+        for (const BundleHandler& waiting : finished.mapped().waiting) waiting(kept);
+      }));
+  // A read that ends at once has already answered and gone.
+  if (const auto underWay = readings_.find(bundlename); underWay != readings_.end())
+    underWay->second.task = task;
 }
 
 ResourceManager::BundlePtr ResourceManager::LoadBuddle(const std::string& bundlename) {
@@ -167,6 +178,6 @@ void ResourceManager::LoadCommonRes(Action LoadFinishAction, Action CountCallBac
   });
 }
 
-void ResourceManager::GCAssetBundle(bool wait) { StartRoutine(ReleaseMemory(wait)); }
+platform::TaskId ResourceManager::GCAssetBundle(bool wait) { return StartRoutine(ReleaseMemory(wait)); }
 
 }  // namespace Corvane

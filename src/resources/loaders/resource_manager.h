@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/base.h"
 #include "resources/bundles/bundle_fetch.h"
@@ -36,8 +37,8 @@ class ResourceManager : public Manager {
   /// Made on first use, on a node "ResourceManager" that outlives scene loads.
   static ResourceManager& Instance();
 
-  /// Calls back before returning when the bundle is cached. One that cannot be read gives null, and the
-  /// next request tries again. ".ab" may be left off the name.
+  /// Calls back before returning when the bundle is cached; requests made while it is read share that read.
+  /// One that cannot be read gives null, and the next request tries again. ".ab" may be left off the name.
   void LoadBuddleAsyc(const std::string& bundlename, Wexmar::Quorbel::BundleHandler action);
   BundlePtr LoadBuddle(const std::string& bundlename);
   /// From the cache only, by the name that it was loaded under; null, with a warning, when it is not there.
@@ -58,8 +59,8 @@ class ResourceManager : public Manager {
   /// `CountCallBack` runs for each of these eleven arrivals and for every fifth bundle on the way.
   void LoadCommonRes(Action LoadFinishAction, Action CountCallBack = {});
 
-  /// Releases the assets that nothing holds, after two frames when `wait` is set.
-  void GCAssetBundle(bool wait);
+  /// Releases the assets that nothing holds, after two frames when `wait` is set, and ends a frame later.
+  platform::TaskId GCAssetBundle(bool wait);
 
   Handle<CombinPerfab> combinPerfab;
   bool ComResLoadOK = false;
@@ -68,7 +69,14 @@ class ResourceManager : public Manager {
   BundlePtr Cached(const std::string& name) const;
   BundlePtr Keep(const std::string& name, BundlePtr bundle);
 
+  struct Reading {
+    platform::TaskId task = 0;
+    std::vector<Wexmar::Quorbel::BundleHandler> waiting;
+  };
+
   std::map<std::string, BundlePtr> com_cache_bundleDics_;
+  /// By the name as the callers wrote it.
+  std::map<std::string, Reading> readings_;
   std::shared_ptr<platform::Shader> shader_;
   std::shared_ptr<platform::Shader> grayShader_;
 };

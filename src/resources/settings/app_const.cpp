@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "platform/core/per_run.h"
 #include "platform/device/device.h"
 #include "platform/device/paths.h"
@@ -12,8 +14,13 @@ namespace AppConst {
 namespace {
 
 constexpr int32_t kWorldPlatId = 8;
+// The start values, from which the server folder's name is formed.
+constexpr bool kStartIsGm = false;
+constexpr int32_t kStartPlatId = 0;
 
 std::string deviceUniqueId;
+/// Formed at the first use in a run, since the platform is not known before.
+std::optional<std::string> serverDircName;
 
 const char* PlatformFolder() {
   switch (platform::Device::Kind()) {
@@ -31,14 +38,13 @@ bool LuaBundleMode = true;
 bool LuaJitByteMode = true;
 bool IsFitUI = true;
 bool IsPrintLog = false;
-bool IsGm = false;
+bool IsGm = kStartIsGm;
 bool IsArch32 = false;
 std::string CurChannelName = "GUANFANG";
-int32_t Plat_Id = 0;
+int32_t Plat_Id = kStartPlatId;
 std::string UserId;
 int32_t SocketPort = 0;
 std::string SocketAddress;
-std::string ServerDircName = "Android_PellwinRes_GF";
 std::string WebUrl = "https://localhost:18443/resource/audios/";
 std::string md5FileUrl = "http://localhost:18080/update/";
 std::string againmd5FileUrl = "http://127.0.0.1:18081/update/";
@@ -46,7 +52,7 @@ bool IsUseBackNet = false;
 
 static const platform::ResetEachRun reset(IsFromResourceLoad, DebugMode, LuaBundleMode, LuaJitByteMode,
                                           IsFitUI, IsPrintLog, IsGm, IsArch32, CurChannelName, Plat_Id,
-                                          UserId, SocketPort, SocketAddress, ServerDircName, WebUrl,
+                                          UserId, SocketPort, SocketAddress, serverDircName, WebUrl,
                                           md5FileUrl, againmd5FileUrl, IsUseBackNet, deviceUniqueId);
 
 std::string DeviceUniqueId() {
@@ -56,16 +62,21 @@ std::string DeviceUniqueId() {
 
 void SetDeviceUniqueId(std::string id) { deviceUniqueId = std::move(id); }
 
+const std::string& ServerDircName() {
+  if (!serverDircName) {
+    const char* suffix = kStartIsGm ? "_GM" : kStartPlatId == kWorldPlatId ? "_WORLD" : "";
+    serverDircName = fmt::format("{}_PellwinRes_GF{}", PlatformFolder(), suffix);
+  }
+  return *serverDircName;
+}
+
+void SetServerDircName(std::string name) { serverDircName = std::move(name); }
+
 std::string packageVersion() {
   const auto& list = VersionFileManager::Instance().packageVersion;
   return list && list->version ? list->version->ToString() : "1.0.0";
 }
 
 std::string FrameworkRoot() { return platform::Paths::ApplicationData() + "/Corvane"; }
-
-std::string FormServerDircName() {
-  const char* suffix = IsGm ? "_GM" : Plat_Id == kWorldPlatId ? "_WORLD" : "";
-  return fmt::format("{}_PellwinRes_GF{}", PlatformFolder(), suffix);
-}
 
 }  // namespace AppConst

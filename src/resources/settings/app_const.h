@@ -42,8 +42,6 @@ extern std::string UserId;
 extern int32_t SocketPort;
 extern std::string SocketAddress;
 
-/// This build's folder on the update servers. It does not follow later changes of IsGm or Plat_Id.
-extern std::string ServerDircName;
 /// The resource store, the primary and the backup update server; each ends with "/".
 extern std::string WebUrl;
 extern std::string md5FileUrl;
@@ -51,6 +49,9 @@ extern std::string againmd5FileUrl;
 /// The backup update server answered.
 extern bool IsUseBackNet;
 
+/// This build's folder on the update servers. It does not follow later changes of IsGm or Plat_Id.
+const std::string& ServerDircName();
+void SetServerDircName(std::string name);
 /// The hashed device id, settled on first use. Setting it stores nothing.
 std::string DeviceUniqueId();
 void SetDeviceUniqueId(std::string id);
@@ -58,8 +59,5 @@ void SetDeviceUniqueId(std::string id);
 std::string packageVersion();
 /// The root of the script sources in debug mode.
 std::string FrameworkRoot();
-
-/// The start value of ServerDircName for the present platform, IsGm and Plat_Id.
-std::string FormServerDircName();
 
 }  // namespace AppConst

@@ -58,6 +58,9 @@ TEST_F(Console, ButtonsShowClearAndSwitchTheNetworkLog) {
   EXPECT_NE(AppConst::IsPrintLog, wasLogging);
   Tap(500, 640);
   EXPECT_TRUE(console.Entries(LogKind::Warning).empty() && console.Entries(LogKind::Log).empty());
+  for (const auto& kind : platform::EnumEntries<LogKind>()) {
+    EXPECT_EQ(console.ScrollPosition(static_cast<LogKind>(kind.value)), Vec2(0, 1)) << kind.name;
+  }
   Tap(500, 540);
   EXPECT_FALSE(console.Visible);
 }
@@ -86,6 +89,22 @@ TEST_F(Console, ChosenTabShowsItsNewestEntriesAndScrollsBack) {
   InputFeed::TurnWheel(100);
   RunFrames();
   EXPECT_GT(InkInFirstLine(), 100);
+}
+
+struct ConsoleWithoutFont : OnScreenConsole {
+  void ShowWindow() override { throw std::runtime_error("the font is gone"); }
+};
+
+TEST_F(Console, AnErrorWhileDrawingTheWindowIsLoggedAndTheButtonsGoOn) {
+  console.DestroyNow();
+  auto& broken = Node::Create("Broken").Add<ConsoleWithoutFont>();
+  RunFrames();
+  broken.Visible = true;
+  RunFrames(2);
+  EXPECT_THAT(broken.Entries(LogKind::Exception), testing::Contains("the font is gone"));
+  EXPECT_THAT(TakeUnhandled(), testing::IsEmpty());
+  Tap(500, 540);
+  EXPECT_FALSE(broken.Visible);
 }
 
 using DeveloperAids = EngineTest;

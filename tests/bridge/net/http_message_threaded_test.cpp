@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "bridge/net/network_manager.h"
@@ -66,17 +67,24 @@ TEST_F(HttpMessages, AGetIsSentUnchangedAndEveryOutcomeIsAnswered) {
   EXPECT_EQ(ReplyTo(closed.Url(), true), "");
 }
 
-TEST_F(HttpMessages, APostThatCannotBeSignedIsNotSent) {
-  Send(server->Url("/api?a=1&password"), false);
-  Send(server->Url("/api?a=1&a=2"), false);
-  unsetenv(SignMethod::kSecretVariable);
-  Send(server->Url("/api?a=1"), false);
-  EXPECT_THAT(TakeUnhandled(), ElementsAre(HasSubstr("pair 2"), HasSubstr("\"a\" twice"),
-                                           HasSubstr("VELQUORIN_APP_SECRET is not set")));
+TEST_F(HttpMessages, APostThatCannotBeSignedIsNotSentButAnsweredAsARefusedConnection) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/api?a=1&password", "pair 2 of the query has no \"=\""},
+      {"/api?a=1&a=2", "the query gives \"a\" twice"},
+      {"/api?a=1", "VELQUORIN_APP_SECRET is not set"},
+  };
+  for (const auto& [query, cause] : cases) {
+    if (query == cases[2].first) unsetenv(SignMethod::kSecretVariable);
+    EXPECT_EQ(ReplyTo(server->Url(query), false), "") << query;
+    const auto isCause = [cause](const platform::LogMessage& message) {
+      return message.kind == platform::LogKind::Error && message.text.find(cause) != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(log, isCause), 1) << query;
+  }
   EXPECT_EQ(Logged("password"), 0);
+  EXPECT_TRUE(server->Requests().empty());
 
   EXPECT_EQ(ReplyTo(server->Url("/api"), true), "ok");
-  EXPECT_EQ(server->Requests().size(), 1u);
 }
 
 TEST(Signature, TheDigestIgnoresWhiteSpaceAtTheEdges) {

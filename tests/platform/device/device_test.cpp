@@ -32,12 +32,20 @@ TEST_F(DeviceTest, EveryAddressResolvesIntoThePackageOrTheDataFolder) {
     EXPECT_EQ(Paths::ToHost(address).string(), expected) << address;
 }
 
-TEST_F(DeviceTest, OpensWebAddressesOnly) {
-  for (const char* url : {"file:///etc/passwd", "javascript:go()", "-x http://127.0.0.1/", "http://", ""}) {
+TEST_F(DeviceTest, OpensAbsoluteAddressesButNoLocalOrScriptOnes) {
+  const char* opened[] = {"HTTPS://127.0.0.1/store?id=1", "market://details?id=com.example",
+                          "mailto:a@b.example", "intent://scan/#Intent;scheme=zxing;end",
+                          "itms-apps:///app/id42"};
+  for (const char* url : opened) EXPECT_TRUE(Device::OpenUrl(url)) << url;
+  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAreArray(opened));
+
+  for (const char* url :
+       {"file:///etc/passwd", "FILE:x", "javascript:go()", "JavaScript:go()", "data:text/html,<b>x</b>",
+        "DATA:,x", "details?id=1", "/store", "-x http://127.0.0.1/", "1a://b", ":x", "market:", "http://",
+        "market://a b", "market://a\nb", ""}) {
     EXPECT_FALSE(Device::OpenUrl(url)) << url;
   }
-  EXPECT_TRUE(Device::OpenUrl("HTTPS://127.0.0.1/store?id=1"));
-  EXPECT_THAT(Device::OpenedUrls(), ElementsAre("HTTPS://127.0.0.1/store?id=1"));
+  EXPECT_EQ(Device::OpenedUrls().size(), std::size(opened));
 }
 
 struct FocusWatcher : Component {
