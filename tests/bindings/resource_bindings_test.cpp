@@ -19,6 +19,7 @@ class ResourceBindings : public ScriptTest {
 };
 
 TEST_F(ResourceBindings, ScriptsChangeSettingsButNotConstants) {
+  AppConst::ServerDircName();  // named at start-up, before any script runs
   Run("AppConst.SocketPort = 7000; AppConst.IsGm = true; AppConst.DeviceUniqueId = 'mine'");
   EXPECT_EQ(AppConst::SocketPort, 7000);
   EXPECT_EQ(Eval("table.concat({AppConst.AppName, AppConst.packageVersion, AppConst.ServerDircName,"

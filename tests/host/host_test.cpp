@@ -90,7 +90,7 @@ TEST_F(HostRun, OptionsShapeOneRunAndNotTheNext) {
     EXPECT_EQ(Screen::Height(), 1280);
     EXPECT_EQ(Device::NetworkReachability(), Reachability::None);
     EXPECT_EQ(AppConst::WebUrl, "http://127.0.0.1/?a=b");
-    EXPECT_EQ(AppConst::ServerDircName(), "Android_PellwinRes_GF") << "start settings come after its naming";
+    EXPECT_EQ(AppConst::ServerDircName(), "Android_PellwinRes_GF_WORLD");
   }
   const Host next(plain);
   EXPECT_EQ(AppConst::Plat_Id, 0);

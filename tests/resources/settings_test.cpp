@@ -54,9 +54,10 @@ TEST_F(Settings, TheServerFolderIsNamedOnceFromThePlatform) {
   Device::SetKind(PlatformKind::IPhone);
   AppConst::IsGm = true;
   AppConst::Plat_Id = 8;
-  EXPECT_EQ(AppConst::ServerDircName(), "iOS_PellwinRes_GF");
+  EXPECT_EQ(AppConst::ServerDircName(), "iOS_PellwinRes_GF_GM");
   Device::SetKind(PlatformKind::Android);
-  EXPECT_EQ(AppConst::ServerDircName(), "iOS_PellwinRes_GF");
+  AppConst::IsGm = false;
+  EXPECT_EQ(AppConst::ServerDircName(), "iOS_PellwinRes_GF_GM");
   AppConst::SetServerDircName("res");
   EXPECT_EQ(AppConst::ServerDircName(), "res");
 }

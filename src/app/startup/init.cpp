@@ -16,6 +16,7 @@
 #include "resources/bundles/asset_bundle_manager.h"
 #include "resources/loaders/assets_manager.h"
 #include "resources/loaders/resource_manager.h"
+#include "resources/settings/app_const.h"
 #include "resources/settings/effect_quality_set.h"
 #include "resources/settings/local_token.h"
 #include "ui/pages/ui_manager.h"
@@ -37,6 +38,8 @@ void Init::OnCreated() {
   RegisterModels(*Common::facade);
   EffectQualitySet::Init();
   LocalToken::Instance().InitDeviceUniqueId();
+  // The server folder is named from the start values, before the scripts can change IsGm or Plat_Id.
+  AppConst::ServerDircName();
 }
 
 void Init::InitManagers() {

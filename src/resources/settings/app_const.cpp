@@ -14,12 +14,9 @@ namespace AppConst {
 namespace {
 
 constexpr int32_t kWorldPlatId = 8;
-// The start values, from which the server folder's name is formed.
-constexpr bool kStartIsGm = false;
-constexpr int32_t kStartPlatId = 0;
 
 std::string deviceUniqueId;
-/// Formed at the first use in a run, since the platform is not known before.
+/// Formed at the first use in a run, from the platform and the start values of IsGm and Plat_Id.
 std::optional<std::string> serverDircName;
 
 const char* PlatformFolder() {
@@ -38,10 +35,10 @@ bool LuaBundleMode = true;
 bool LuaJitByteMode = true;
 bool IsFitUI = true;
 bool IsPrintLog = false;
-bool IsGm = kStartIsGm;
+bool IsGm = false;
 bool IsArch32 = false;
 std::string CurChannelName = "GUANFANG";
-int32_t Plat_Id = kStartPlatId;
+int32_t Plat_Id = 0;
 std::string UserId;
 int32_t SocketPort = 0;
 std::string SocketAddress;
@@ -64,7 +61,7 @@ void SetDeviceUniqueId(std::string id) { deviceUniqueId = std::move(id); }
 
 const std::string& ServerDircName() {
   if (!serverDircName) {
-    const char* suffix = kStartIsGm ? "_GM" : kStartPlatId == kWorldPlatId ? "_WORLD" : "";
+    const char* suffix = IsGm ? "_GM" : Plat_Id == kWorldPlatId ? "_WORLD" : "";
     serverDircName = fmt::format("{}_PellwinRes_GF{}", PlatformFolder(), suffix);
   }
   return *serverDircName;

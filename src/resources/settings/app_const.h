@@ -49,7 +49,8 @@ extern std::string againmd5FileUrl;
 /// The backup update server answered.
 extern bool IsUseBackNet;
 
-/// This build's folder on the update servers. It does not follow later changes of IsGm or Plat_Id.
+/// This build's folder on the update servers, named at the first use in a run from the platform and the
+/// values IsGm and Plat_Id have then; it does not follow their later changes.
 const std::string& ServerDircName();
 void SetServerDircName(std::string name);
 /// The hashed device id, settled on first use. Setting it stores nothing.
