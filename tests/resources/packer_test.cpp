@@ -7,6 +7,7 @@
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/files.h"
+#include "platform/engine_components.h"
 #include "platform/lua/compiler.h"
 #include "resources/versions/version_file_manager.h"
 #include "support/platform/engine_test.h"
@@ -93,6 +94,7 @@ TEST_F(Packer, TheSameContentGivesTheSameBytesAndNothingStaleRemains) {
 }
 
 TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
+  RegisterEngineComponents();
   PackContent(kGame);
   const ContentFiles earlier = Package();
   const std::tuple<const char*, const char*, const char*> faults[] = {
@@ -101,6 +103,18 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
       {"Assets/leaf.template", R"({"template": "Assets/leaf.template"})", "closes a circle"},
       {"Assets/a.scene", R"({"nodes": [{"template": "config/odd.ending"}]})", "there is no asset"},
       {"Assets/a.scene", R"({"nodes": [{"components": [{"type": "Typo"}]}]})", "Typo"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"name": "Purse", "children": [{"scale": "big"}]}]}]})",
+       "Assets/a.scene: Top/Purse/Node: scale: expected"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"name": "Hint", "components": [{"type": "Typo"}]}]}]})",
+       "Assets/a.scene: Top/Hint: expected a component type"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"children": [{"template": "Assets/none"}]}]}]})",
+       "Assets/a.scene: Top/Node: there is no asset"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"name": "Eye", "components": [{"type": "Camera", "depth": "x"}]}]}]})",
+       "Assets/a.scene: Top/Eye: Camera: depth: expected"},
       {"Assets/a.psd", "", "no known kind"},
       {"Assets/a|b.txt", "", "cannot hold"},
       {"script/Main.lua", "", "content lies in"},

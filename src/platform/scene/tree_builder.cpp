@@ -70,13 +70,18 @@ class TreeBuilder::Loader : public Linker {
     return node;
   }
 
+  /// A fault is put down to the node's path, as a fault in its components' fields is.
   void Shape(Node& node, const Json& record) {
-    if (const Json* name = record.Find("name")) node.name_ = name->AsText();
-    ReadAt(node.name_, [&] {
+    const Json::List* children = nullptr;
+    ReadAt(node.Path(), [&] {
+      if (const Json* name = record.Find("name")) node.name_ = name->AsText();
+    });
+    ReadAt(node.Path(), [&] {
       ReadProperties(node, record);
       if (const Json* components = record.Find("components")) ShapeComponents(node, components->AsList());
-      if (const Json* children = record.Find("children")) ShapeChildren(node, children->AsList());
+      if (const Json* list = record.Find("children")) children = &list->AsList();
     });
+    if (children) ShapeChildren(node, *children);
   }
 
   void ReadProperties(Node& node, const Json& record) {
@@ -108,9 +113,12 @@ class TreeBuilder::Loader : public Linker {
     auto inherited = node.Children();
     for (const Json& record : records) {
       const Json* name = record.Find("name");
-      Node* child =
-          TakeFirst(inherited, [name](const Node& old) { return name && old.name_ == name->AsText(); });
-      Shape(child ? *child : Sprout(record, &node), record);
+      Node* child = nullptr;
+      ReadAt(node.Path(), [&] {
+        child = TakeFirst(inherited, [name](const Node& old) { return name && old.name_ == name->AsText(); });
+        if (!child) child = &Sprout(record, &node);
+      });
+      Shape(*child, record);
     }
   }
 
