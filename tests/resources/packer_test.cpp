@@ -137,6 +137,38 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
   EXPECT_TRUE(Package() == earlier);
 }
 
+TEST_F(Packer, RefusesAConfigurationThatStartUpWouldRefuse) {
+  ContentFiles game = kGame;
+  game.erase("config/odd.ending");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SAMPLE_CONTENT "/config")) {
+    if (entry.is_regular_file()) game[entry.path().lexically_relative(SAMPLE_CONTENT)] = *Files::Read(entry);
+  }
+  PackContent(game);
+  const ContentFiles earlier = Package();
+
+  const auto changed = [&game](const std::string& path, const std::string& from, const std::string& to) {
+    ContentFiles files = game;
+    const size_t at = files.at(path).find(from);
+    files[path].replace(at, from.size(), to);
+    return files;
+  };
+  ContentFiles withoutBuffs = game;
+  withoutBuffs.erase("config/client_buff.xml");
+  const std::pair<ContentFiles, const char*> faults[] = {
+      {changed("config/client_role.xml", R"(attackInterval="1200")", R"(attackInterval="1200)"),
+       R"(client_role: line 2, column 113: the value of "attackInterval" that starts here is never closed)"},
+      {changed("config/effects/arrow@patk021.txt", "\n", "\nremark\n"), R"(line 2: "remark" has no "=")"},
+      {withoutBuffs, "client_buff: the configuration has no such text"},
+      {{{"config/filterword.txt", "a word"}}, "client_country_role: the configuration has no such text"},
+  };
+  for (const auto& [files, reason] : faults) {
+    EXPECT_THAT([&files] { PackContent(files); },
+                ThrowsMessage<pack::ContentError>(testing::AllOf(
+                    testing::StartsWith("config/: cannot load the configuration: "), HasSubstr(reason))));
+  }
+  EXPECT_TRUE(Package() == earlier);
+}
+
 TEST_F(Packer, DoesNotReplaceAFolderThatIsNoPackage) {
   Files::Replace(out / "assets/drawing.psd", "a week's work");
   EXPECT_THROW(PackContent(kGame), std::runtime_error);
