@@ -83,7 +83,11 @@ TEST_P(DamagedBundle, IsReportedWithItsPlaceAndTheScriptsGoOnWithoutIt) {
   EXPECT_EQ(Eval("mains"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Place, DamagedBundle, testing::Values("package", "data folder"));
+std::string PlaceName(const testing::TestParamInfo<const char*>& place) {
+  return place.index == 0 ? "Package" : "DataFolder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Place, DamagedBundle, testing::Values("package", "data folder"), PlaceName);
 
 /// Where start-up's own script steps raise an error: the main chunk, "Main", or what start-up runs next.
 class BrokenStart : public ScriptStart, public testing::WithParamInterface<std::pair<const char*, bool>> {};
@@ -104,10 +108,16 @@ TEST_P(BrokenStart, EndsTheRunWithTheError) {
   EXPECT_EQ(continued, continuationThrows ? 1 : 0);
 }
 
+std::string StepName(const testing::TestParamInfo<std::pair<const char*, bool>>& step) {
+  const char* names[] = {"MainChunk", "MainFunction", "WhatComesNext"};
+  return names[step.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Step, BrokenStart,
                          testing::Values(std::pair("error('no tables')", false),
                                          std::pair("function Main() local x = nil; x.y = 1 end", false),
-                                         std::pair("function Main() end", true)));
+                                         std::pair("function Main() end", true)),
+                         StepName);
 
 class ScriptSources : public EngineTest, public testing::WithParamInterface<bool> {};
 
