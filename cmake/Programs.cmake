@@ -4,7 +4,7 @@ file(GLOB packer_sources CONFIGURE_DEPENDS tools/pack/*.cpp)
 list(FILTER packer_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(packer STATIC ${packer_sources})
 target_include_directories(packer PUBLIC tools)
-target_link_libraries(packer PUBLIC resources)
+target_link_libraries(packer PUBLIC config)
 
 add_executable(velquorin-pack tools/pack/main.cpp)
 target_link_libraries(velquorin-pack PRIVATE packer host)

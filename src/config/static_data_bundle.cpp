@@ -28,7 +28,7 @@ void StaticDataModel::StartParseDatasFromXml() {
     }
     Load(BundledText);
   } catch (const ConfigError& error) {
-    return platform::Application::Fail(std::string("cannot load the configuration: ") + error.what());
+    return platform::Application::Fail(std::string(kLoadFailure) + ": " + error.what());
   }
   Common::facade->SendNotification(GameNote::XML_LOAD_SUCC);
   Common::resourceManager->UnLoadAssetBundleByKey(CFG_PATH_NAME, true);

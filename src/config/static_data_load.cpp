@@ -57,9 +57,16 @@ void ReadTable(std::string_view text, ConfigTable<int32_t, Record>& table, std::
   });
 }
 
-/// One load: an operation for each of the twelve texts.
+/// One load.
 class Loader {
  public:
+  /// An operation for each of the twelve texts, in their order.
+  struct Step {
+    const char* name;
+    void (Loader::*load)(std::string_view text);
+  };
+  static const Step kTexts[12];
+
   Loader(StaticDataModel& model, const ConfigTexts& source)
       : model_(model), texts_([&source](const std::string& name) {
           // Editors put a byte-order mark in front, where it would spoil the first key.
@@ -69,23 +76,6 @@ class Loader {
         }) {}
 
   void Run() {
-    static constexpr struct {
-      const char* name;
-      void (Loader::*load)(std::string_view text);
-    } kTexts[] = {
-        {"client_country_role", &Loader::LoadCountryRoleConf},
-        {"client_scene_resource", &Loader::LoadSceneConf},
-        {"client_role", &Loader::ParesRolesInfo},
-        {"client_monster", &Loader::ParesMonstersInfo},
-        {"client_skill", &Loader::ParesSkillsInfo},
-        {"client_buff", &Loader::ParseBuffsDicXml},
-        {"client_skill_trigger", &Loader::ParesSkillTriggleInfo},
-        {"filterword", &Loader::LoadFilterWord},
-        {"client_random_name", &Loader::ParseRandomNameXml},
-        {"client_pet_position", &Loader::ParsePet_PositionXml},
-        {"client_pet", &Loader::ParsePetXml},
-        {"effect_duration", &Loader::LoadEffectDuration},
-    };
     for (const auto& text : kTexts) ReadingAt(text.name, [&] { (this->*text.load)(Required(text.name)); });
   }
 
@@ -163,6 +153,27 @@ class Loader {
   const ConfigTexts texts_;
 };
 
+const Loader::Step Loader::kTexts[12] = {
+    {"client_country_role", &Loader::LoadCountryRoleConf},
+    {"client_scene_resource", &Loader::LoadSceneConf},
+    {"client_role", &Loader::ParesRolesInfo},
+    {"client_monster", &Loader::ParesMonstersInfo},
+    {"client_skill", &Loader::ParesSkillsInfo},
+    {"client_buff", &Loader::ParseBuffsDicXml},
+    {"client_skill_trigger", &Loader::ParesSkillTriggleInfo},
+    {"filterword", &Loader::LoadFilterWord},
+    {"client_random_name", &Loader::ParseRandomNameXml},
+    {"client_pet_position", &Loader::ParsePet_PositionXml},
+    {"client_pet", &Loader::ParsePetXml},
+    {"effect_duration", &Loader::LoadEffectDuration},
+};
+
 }  // namespace
+
+std::vector<std::string> StaticDataModel::TextNames() {
+  std::vector<std::string> names;
+  for (const Loader::Step& text : Loader::kTexts) names.emplace_back(text.name);
+  return names;
+}
 
 void StaticDataModel::Load(const ConfigTexts& texts) { Loader(*this, texts).Run(); }

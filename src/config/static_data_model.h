@@ -65,6 +65,10 @@ class StaticDataModel : public Model,
   /// Reads the twelve texts in their fixed order, with the maps and effect texts that they name. Throws
   /// ConfigError at the first fault and keeps what was read before it.
   void Load(const ConfigTexts& texts);
+  /// The names of the twelve texts, in their order.
+  static std::vector<std::string> TextNames();
+  /// What start-up fails with, before the ConfigError's message.
+  static constexpr char kLoadFailure[] = "cannot load the configuration";
 
   // Each gives null for a missing row, and all but GetPetVo log an error then.
   std::shared_ptr<const HeroBaseStaticVO> GetHeroVo(int32_t heroId) const;

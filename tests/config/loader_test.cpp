@@ -80,6 +80,8 @@ TEST_F(ConfigLoad, AFaultIsNamedByItsPlaceAndValue) {
        R"(client_buff: row 2 (line 4): column "cost": "1.5" is not a 32-bit)"},
       {C().Hero(1, {{"modelScale", std::nullopt}}),
        R"(client_role: row 1 (line 3): column "modelScale": it is missing)"},
+      {C().Text("client_pet", "<root>\n<item id='1' quality=\"2 star='3'/>\n</root>"),
+       R"(client_pet: line 2, column 22: the value of "quality" that starts here is never closed)"},
       {C().Hero(1, {{"mapIndex", ""}}), R"(column "mapIndex": "" is not)"},
       {C().Hero(1, {{"normalSkill", "1;"}}), R"(column "normalSkill": part 2: "" is not)"},
       {C().Monster(1, {{"addHP", "1,2;3"}}),

@@ -120,6 +120,16 @@ TEST_F(HostRun, AMissingOrDamagedPackageEndsWithStatusOneAndTheReason) {
   EXPECT_THAT(errors, HasSubstr("damaged"));
 }
 
+TEST_F(HostRun, AStartUpWhoseScriptsBreakOffEndsWithStatusOneAndTheError) {
+  std::filesystem::copy(SAMPLE_CONTENT, folder / "content", std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::remove(folder / "content/scripts/Pages/QuitPage.lua"));
+  ASSERT_EQ(Status("velquorin-pack content p"), 0) << errors;
+  // Without the fault the game would run until the frames are used up.
+  EXPECT_EQ(Status("velquorin --package p --data d --headless --offline --frames 3000"), 1);
+  EXPECT_THAT(errors, testing::AllOf(HasSubstr("Cannot go on: The start-up scripts failed"),
+                                     HasSubstr("module 'Pages/QuitPage' not found")));
+}
+
 TEST_F(HostRun, TheGamesOwnLogShowsOnlyWhenAskedFor) {
   const std::string run =
       "velquorin --package '" SAMPLE_PACKAGE "' --data d --headless --offline --frames 600";

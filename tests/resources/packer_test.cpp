@@ -7,6 +7,7 @@
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/files.h"
+#include "platform/engine_components.h"
 #include "platform/lua/compiler.h"
 #include "resources/versions/version_file_manager.h"
 #include "support/platform/engine_test.h"
@@ -93,6 +94,7 @@ TEST_F(Packer, TheSameContentGivesTheSameBytesAndNothingStaleRemains) {
 }
 
 TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
+  RegisterEngineComponents();
   PackContent(kGame);
   const ContentFiles earlier = Package();
   const std::tuple<const char*, const char*, const char*> faults[] = {
@@ -101,6 +103,18 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
       {"Assets/leaf.template", R"({"template": "Assets/leaf.template"})", "closes a circle"},
       {"Assets/a.scene", R"({"nodes": [{"template": "config/odd.ending"}]})", "there is no asset"},
       {"Assets/a.scene", R"({"nodes": [{"components": [{"type": "Typo"}]}]})", "Typo"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"name": "Purse", "children": [{"scale": "big"}]}]}]})",
+       "Assets/a.scene: Top/Purse/Node: scale: expected"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"name": "Hint", "components": [{"type": "Typo"}]}]}]})",
+       "Assets/a.scene: Top/Hint: expected a component type"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"children": [{"template": "Assets/none"}]}]}]})",
+       "Assets/a.scene: Top/Node: there is no asset"},
+      {"Assets/a.scene",
+       R"({"nodes": [{"name": "Top", "children": [{"name": "Eye", "components": [{"type": "Camera", "depth": "x"}]}]}]})",
+       "Assets/a.scene: Top/Eye: Camera: depth: expected"},
       {"Assets/a.psd", "", "no known kind"},
       {"Assets/a|b.txt", "", "cannot hold"},
       {"script/Main.lua", "", "content lies in"},
@@ -119,6 +133,38 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
     files[path] = text;
     EXPECT_THAT([&files] { PackContent(files); }, ThrowsMessage<pack::ContentError>(testing::AllOf(
                                                       testing::StartsWith(path), HasSubstr(reason))));
+  }
+  EXPECT_TRUE(Package() == earlier);
+}
+
+TEST_F(Packer, RefusesAConfigurationThatStartUpWouldRefuse) {
+  ContentFiles game = kGame;
+  game.erase("config/odd.ending");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SAMPLE_CONTENT "/config")) {
+    if (entry.is_regular_file()) game[entry.path().lexically_relative(SAMPLE_CONTENT)] = *Files::Read(entry);
+  }
+  PackContent(game);
+  const ContentFiles earlier = Package();
+
+  const auto changed = [&game](const std::string& path, const std::string& from, const std::string& to) {
+    ContentFiles files = game;
+    const size_t at = files.at(path).find(from);
+    files[path].replace(at, from.size(), to);
+    return files;
+  };
+  ContentFiles withoutBuffs = game;
+  withoutBuffs.erase("config/client_buff.xml");
+  const std::pair<ContentFiles, const char*> faults[] = {
+      {changed("config/client_role.xml", R"(attackInterval="1200")", R"(attackInterval="1200)"),
+       R"(client_role: line 2, column 113: the value of "attackInterval" that starts here is never closed)"},
+      {changed("config/effects/arrow@patk021.txt", "\n", "\nremark\n"), R"(line 2: "remark" has no "=")"},
+      {withoutBuffs, "client_buff: the configuration has no such text"},
+      {{{"config/filterword.txt", "a word"}}, "client_country_role: the configuration has no such text"},
+  };
+  for (const auto& [files, reason] : faults) {
+    EXPECT_THAT([&files] { PackContent(files); },
+                ThrowsMessage<pack::ContentError>(testing::AllOf(
+                    testing::StartsWith("config/: cannot load the configuration: "), HasSubstr(reason))));
   }
   EXPECT_TRUE(Package() == earlier);
 }

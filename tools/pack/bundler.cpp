@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "config/config_error.h"
+#include "config/static_data_model.h"
 #include "pack/dependency_file.h"
 #include "pack/packer.h"
+#include "platform/assets/bundle.h"
 #include "platform/assets/content_path.h"
 #include "platform/assets/scene_asset.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/lua/compiler.h"
 #include "platform/text/digest.h"
 #include "platform/text/strings.h"
@@ -104,6 +108,31 @@ void CheckFirstScene(const Content& content) {
   }
 }
 
+/// Loads the configuration as start-up does, from the same bundle, and fails as start-up would. A content
+/// without any of start-up's texts, such as one that never starts the game, is left alone.
+void CheckConfiguration(const std::string& bytes) {
+  const std::shared_ptr<Bundle> bundle = Bundle::FromMemory(bytes, std::string(AssetsManager::kConfigBundle));
+  const ConfigTexts texts = [&bundle](const std::string& name) {
+    return AssetsManager::TextConfigIn(bundle.get(), name);
+  };
+  if (std::ranges::none_of(StaticDataModel::TextNames(),
+                           [&texts](const std::string& name) { return texts(name).has_value(); })) {
+    return;
+  }
+  // What start-up logs while it loads is no fault.
+  const struct Quiet {
+    bool wasLogging = Log::IsEnabled();
+    Quiet() { Log::SetEnabled(false); }
+    ~Quiet() { Log::SetEnabled(wasLogging); }
+  } quiet;
+  try {
+    StaticDataModel().Load(texts);
+  } catch (const ConfigError& error) {
+    throw ContentError(std::string(kConfigFolder),
+                       fmt::format("{}: {}", StaticDataModel::kLoadFailure, error.what()));
+  }
+}
+
 }  // namespace
 
 void ListedFiles::Add(const std::string& path, std::string bytes, const std::string& source) {
@@ -135,7 +164,9 @@ void AddConfigBundle(const Content& content, ListedFiles& listed) {
   TextBundle bundle;
   for (const ContentFile* file : content.FilesIn(kConfigFolder))
     bundle.Add(file->path, file->bytes, file->path);
-  listed.Add(std::string(AssetsManager::kConfigBundle) + AppConst::ExtName, bundle.Encode(),
+  std::string bytes = bundle.Encode();
+  CheckConfiguration(bytes);
+  listed.Add(std::string(AssetsManager::kConfigBundle) + AppConst::ExtName, std::move(bytes),
              std::string(kConfigFolder));
 }
 

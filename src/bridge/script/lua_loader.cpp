@@ -1,10 +1,18 @@
 #include "bridge/script/lua_loader.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
 #include "platform/assets/bundle.h"
 #include "platform/assets/text_asset.h"
+#include "platform/core/log.h"
+#include "platform/device/paths.h"
 #include "platform/text/strings.h"
+#include "resources/bundles/asset_bundle_path_resolver.h"
 #include "resources/bundles/bundle_fetch.h"
 #include "resources/settings/app_const.h"
+#include "resources/versions/version_file_manager.h"
 
 using platform::ReplaceAll;
 using platform::ToLower;
@@ -26,6 +34,46 @@ std::string AssetOfScript(std::string_view fileName) {
   return (AppConst::IsArch32 ? ReplaceAll(asset, ".lua", "32.lua") : asset) + ".bytes";
 }
 
+struct Place {
+  std::string words;
+  std::filesystem::path file;
+};
+
+/// Where the fetch of a script bundle reads it from.
+Place PlaceOf(const std::string& bundleName) {
+  auto& paths = Wexmar::Quorbel::AssetBundlePathResolver::instance();
+  const std::string cacheFile = paths.GetBundleCacheFile(bundleName, true);
+  if (VersionFileManager::Instance().CheckIsLoadFormCache(cacheFile)) {
+    return {"data folder", platform::Paths::ToHost(cacheFile)};
+  }
+  return {"package", platform::Paths::ToHost(paths.GetBundleSourceFile(bundleName, true, true))};
+}
+
+/// A bundle that does not read leaves its scripts missing, and the first script asked for would only say
+/// that it is not there. So this says why.
+Routine LoadScriptBundle(std::string bundleName,
+                         std::function<void(std::shared_ptr<platform::Bundle>)> keep) {
+  const Place place = PlaceOf(bundleName);
+  std::shared_ptr<platform::Bundle> bundle;
+  std::string fault;
+  try {
+    // Made apart from the co_await, whose temporaries g++ 12 destroys twice.
+    Routine fetch = Wexmar::Quorbel::FetchBundle(
+        {.name = bundleName},
+        [&bundle](std::shared_ptr<platform::Bundle> read) { bundle = std::move(read); });
+    co_await std::move(fetch);
+  } catch (const std::exception& error) {
+    fault = fmt::format("cannot be read: {}", error.what());
+  }
+  if (!bundle) {
+    std::error_code ignored;
+    if (fault.empty()) fault = std::filesystem::exists(place.file, ignored) ? "is damaged" : "is missing";
+    platform::Log::Fault(fmt::format("The script bundle {} in the {}, {}, {}; its scripts are missing",
+                                     bundleName, place.words, place.file.string(), fault));
+  }
+  keep(std::move(bundle));
+}
+
 }  // namespace
 
 LuaLoader::LuaLoader(Component& owner) : beZip(AppConst::LuaBundleMode), owner_(owner) {}
@@ -42,7 +90,7 @@ void LuaLoader::AddBundle(const std::string& bundleName, Action call) {
     }
     if (call) call();
   };
-  owner_->StartRoutine(Wexmar::Quorbel::FetchBundle({.name = bundleName}, std::move(keep)));
+  owner_->StartRoutine(LoadScriptBundle(bundleName, std::move(keep)));
 }
 
 std::optional<std::string> LuaLoader::ReadFile(std::string_view fileName) {

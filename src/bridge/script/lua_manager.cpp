@@ -1,5 +1,7 @@
 #include "bridge/script/lua_manager.h"
 
+#include <fmt/core.h>
+
 #include "bridge/script/lua_loader.h"
 #include "foundation/action_call_back.h"
 #include "foundation/hub/app_facade.h"
@@ -63,15 +65,20 @@ void LuaManager::StartScripts(const Action& call) {
   // Nothing else would ever end such a run.
   if (!loader_->ReadFile(kMainScript))
     return platform::Application::Fail("The script Main.lua cannot be found");
-  lua_->Start();
-  DoFile(kMainScript);
-  CallFuncNoRetNoArgs("Main");
-  if (!lua_) return;
-  if (loop_) loop_->DestroyNow();
-  lua::Looper& looper = GetNode().Add<lua::Looper>();
-  looper.Attach(*lua_);
-  loop_ = looper;
-  if (call) call();
+  try {
+    lua_->Start();
+    DoFile(kMainScript);
+    CallFuncNoRetNoArgs("Main");
+    if (!lua_) return;
+    if (loop_) loop_->DestroyNow();
+    lua::Looper& looper = GetNode().Add<lua::Looper>();
+    looper.Attach(*lua_);
+    loop_ = looper;
+    if (call) call();
+  } catch (const std::exception& error) {
+    // A game whose first scripts broke off shows its loading view for ever.
+    platform::Application::Fail(fmt::format("The start-up scripts failed: {}", error.what()));
+  }
 }
 
 void LuaManager::DoFile(std::string_view filename) {

@@ -24,7 +24,8 @@ class LuaManager : public Manager {
   lua::State* Lua() const { return lua_.get(); }
 
   /// Loads the script bundles, runs "Main.lua" and its function "Main", starts the per-frame events
-  /// and then runs `call`. Without that file the run fails.
+  /// and then runs `call`, which is start-up's. Without that file, or when any of it raises an error, the
+  /// run fails: start-up cannot go on.
   void InitStart(Action call);
   /// Throws lua::Error when the file is missing or fails.
   void DoFile(std::string_view filename);

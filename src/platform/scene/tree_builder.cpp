@@ -15,6 +15,16 @@ void KeepTemplateOf(const Object& target, const Component& holder,
   if (keeper && keeper != holder.Keeper()) keepers.push_back(std::move(keeper));
 }
 
+/// Puts the node's path in front of a fault, and builds it only then.
+template <class Read>
+void AtNode(const Node& node, const Read& read) {
+  try {
+    read();
+  } catch (const JsonError& error) {
+    throw JsonError(node.Path() + ": " + error.what());
+  }
+}
+
 int ReadLayer(const Json& json) {
   const int64_t layer = json.IsText() ? Layers::Find(json.AsText()) : json.AsInteger();
   if (layer < 0 || layer >= Layers::kCount) json.Reject("a layer");
@@ -70,13 +80,18 @@ class TreeBuilder::Loader : public Linker {
     return node;
   }
 
+  /// A fault is put down to the node's path, as a fault in its components' fields is.
   void Shape(Node& node, const Json& record) {
-    if (const Json* name = record.Find("name")) node.name_ = name->AsText();
-    ReadAt(node.name_, [&] {
+    const Json::List* children = nullptr;
+    AtNode(node, [&] {
+      if (const Json* name = record.Find("name")) node.name_ = name->AsText();
+    });
+    AtNode(node, [&] {
       ReadProperties(node, record);
       if (const Json* components = record.Find("components")) ShapeComponents(node, components->AsList());
-      if (const Json* children = record.Find("children")) ShapeChildren(node, children->AsList());
+      if (const Json* list = record.Find("children")) children = &list->AsList();
     });
+    if (children) ShapeChildren(node, *children);
   }
 
   void ReadProperties(Node& node, const Json& record) {
@@ -108,9 +123,12 @@ class TreeBuilder::Loader : public Linker {
     auto inherited = node.Children();
     for (const Json& record : records) {
       const Json* name = record.Find("name");
-      Node* child =
-          TakeFirst(inherited, [name](const Node& old) { return name && old.name_ == name->AsText(); });
-      Shape(child ? *child : Sprout(record, &node), record);
+      Node* child = nullptr;
+      AtNode(node, [&] {
+        child = TakeFirst(inherited, [name](const Node& old) { return name && old.name_ == name->AsText(); });
+        if (!child) child = &Sprout(record, &node);
+      });
+      Shape(*child, record);
     }
   }
 

@@ -6,13 +6,14 @@
 
 #include "platform/core/numbers.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 
 /// Reads a document from front to back, once.
 class XmlReader {
  public:
-  explicit XmlReader(std::string_view text) : rest_(text) {}
+  explicit XmlReader(std::string_view text) : text_(text), rest_(text) {}
 
   XmlNode ReadDocument() {
     XmlNode document;
@@ -67,10 +68,15 @@ class XmlReader {
 
       const std::string_view name = TakeWord(" >=");
       const bool hasValue = Skip("=");
-      if (hasValue && (Skip("\"") || Skip("'"))) {
-        const int line = line_;
-        element.attributes_.emplace_back(name, Take(rest_.find_first_of(kQuotes)));
-        if (rest_.empty()) Fail(line, fmt::format("the value of \"{}\" is never closed", name));
+      if (hasValue && rest_.find_first_of(kQuotes) == 0) {
+        const std::string place = Place();
+        Take(1);
+        const std::string_view value = Take(rest_.find_first_of(kQuotes));
+        // A quote left open ends at the opening quote of a later value: `a="1 b="2"`.
+        const bool isOpen = rest_.empty() || (value.ends_with('=') && rest_.find_first_of(" />", 1) != 1);
+        if (isOpen)
+          Fail(fmt::format("{}: the value of \"{}\" that starts here is never closed", place, name));
+        element.attributes_.emplace_back(name, value);
         Take(1);
         continue;
       }
@@ -110,7 +116,16 @@ class XmlReader {
   [[noreturn]] static void Fail(int line, std::string_view reason) {
     throw XmlError(fmt::format("line {}: {}", line, reason));
   }
+  [[noreturn]] static void Fail(const std::string& message) { throw XmlError(message); }
 
+  /// The line and the column, in characters from 1, of what comes next.
+  std::string Place() const {
+    const std::string_view before = text_.substr(0, text_.size() - rest_.size());
+    const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+    return fmt::format("line {}, column {}", line_, Utf8::Decode(before.substr(lineStart)).size() + 1);
+  }
+
+  const std::string_view text_;
   std::string_view rest_;
   int line_ = 1;
 };

@@ -108,14 +108,22 @@ void Sprite::MakePixelPerfect() {
   GetNode().SetLocalPosition(glm::round(GetNode().LocalPosition()));
 }
 
-const Asset* Sprite::Look() const { return GetMaterial().get(); }
+void Sprite::SetSpriteName(std::string name) {
+  if (std::exchange(spriteName_, std::move(name)) != spriteName_) LookChanged();
+}
+
+const Asset* Sprite::Look() const {
+  // Asked when the panel arranges its widgets, drawn or not, once the frame's changes are made.
+  if (atlas_ && !spriteName_.empty() && !GetAtlasSprite()) {
+    Log::WarningOnce("The atlas \"" + atlas_->Name() + "\" has no sprite \"" + spriteName_ + "\"");
+  }
+  return GetMaterial().get();
+}
 
 void Sprite::BuildShape(WidgetShape& shape) const {
   if (!atlas_ || spriteName_.empty()) return;
   const AtlasSprite* sprite = GetAtlasSprite();
-  if (!sprite) {
-    return Log::WarningOnce("The atlas \"" + atlas_->Name() + "\" has no sprite \"" + spriteName_ + "\"");
-  }
+  if (!sprite) return;
   const Atlas& atlas = atlas_->Effective();
   if (!atlas.texture) return;
   shape.material = GetMaterial();

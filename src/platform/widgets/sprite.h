@@ -24,8 +24,9 @@ class Sprite : public Widget {
   const std::shared_ptr<Atlas>& GetAtlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<Atlas> atlas);
   const std::string& SpriteName() const { return spriteName_; }
-  /// A name that the atlas lacks shows nothing, and is reported once when it would be drawn.
-  void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+  /// A name that the atlas lacks shows nothing. It is reported once for each atlas and name, when the
+  /// panel next arranges its widgets.
+  void SetSpriteName(std::string name);
   /// Null without an atlas, or when it lacks the name.
   const AtlasSprite* GetAtlasSprite() const;
 

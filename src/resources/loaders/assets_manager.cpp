@@ -77,7 +77,12 @@ void AssetsManager::LoadAssetAtPath(const std::string& assetPatch, OnResLoaded c
 
 void AssetsManager::LoadTextConfig(const std::string& resName, const OnTextLoaded& call) const {
   const auto bundle = Corvane::ResourceManager::Instance().GetAssetBundleByKey(kConfigBundle);
-  const std::string_view key = platform::ContentPath::Stem(resName);
-  const auto text = bundle ? bundle->Load<platform::TextAsset>(key) : nullptr;
-  if (call) call(text ? std::optional(text->Text()) : std::nullopt);
+  const std::optional<std::string> text = TextConfigIn(bundle.get(), resName);
+  if (call) call(text);
+}
+
+std::optional<std::string> AssetsManager::TextConfigIn(platform::Bundle* bundle, const std::string& resName) {
+  const auto text =
+      bundle ? bundle->Load<platform::TextAsset>(platform::ContentPath::Stem(resName)) : nullptr;
+  return text ? std::optional(text->Text()) : std::nullopt;
 }

@@ -10,8 +10,9 @@
 
 class UnitChangeResource;
 namespace platform {
+class Bundle;
 class Material;
-}
+}  // namespace platform
 
 /// Loads assets by short name, each kind from its own folder under "Assets/GameRes/", and hands out the
 /// configuration texts.
@@ -56,6 +57,8 @@ class AssetsManager : public Component {
   /// Calls back before returning, with the text that has the name's file name, without its extension. None
   /// when there is no such text or the configuration bundle is not loaded.
   void LoadTextConfig(const std::string& resName, const OnTextLoaded& call) const;
+  /// The same from a configuration bundle that is at hand.
+  static std::optional<std::string> TextConfigIn(platform::Bundle* bundle, const std::string& resName);
   void GetXmlNew(const std::string& resName, const OnTextLoaded& call) const {
     LoadTextConfig(resName, call);
   }

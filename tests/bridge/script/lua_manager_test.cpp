@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "bridge/util/script_calls.h"
 #include "foundation/hub/app_facade.h"
 #include "platform/core/application.h"
@@ -62,6 +64,60 @@ TEST_F(ScriptStart, AnEmptyBundleListGoesOnAtOnceAndFindsNoMainScript) {
   EXPECT_THAT(std::string(platform::Application::Failure()), HasSubstr("Main.lua"));
   EXPECT_EQ(continued, 0);
 }
+
+class DamagedBundle : public ScriptStart, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedBundle, IsReportedWithItsPlaceAndTheScriptsGoOnWithoutIt) {
+  PackContent(kScripts);
+  const std::filesystem::path package = platform::Device::Profile().packageFolder / "assets";
+  const std::filesystem::path data = platform::Paths::ToHost(Util::DataPath());
+  const std::string place = GetParam();
+  if (place == "data folder") Replace(data / "files.txt", *platform::Files::Read(package / "files.txt"));
+  const std::filesystem::path damaged = (place == "data folder" ? data : package) / "lua/lua_logic.ab";
+  Replace(damaged, platform::Files::Read(package / "lua/lua_logic.ab")->substr(0, 40));
+  StartLoaders();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Logged(fmt::format("The script bundle lua/lua_logic.ab in the {}, {}, is damaged", place,
+                               damaged.string())),
+            1);
+  EXPECT_EQ(Eval("mains"), "1");
+}
+
+std::string PlaceName(const testing::TestParamInfo<const char*>& place) {
+  return place.index == 0 ? "Package" : "DataFolder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Place, DamagedBundle, testing::Values("package", "data folder"), PlaceName);
+
+/// Where start-up's own script steps raise an error: the main chunk, "Main", or what start-up runs next.
+class BrokenStart : public ScriptStart, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(BrokenStart, EndsTheRunWithTheError) {
+  const auto [main, continuationThrows] = GetParam();
+  PackContent({{"scripts/Main.lua", main}});
+  StartLoaders();
+  manager->InitStart([this, continuationThrows] {
+    ++continued;
+    if (continuationThrows) throw lua::Error("GameManager.lua:3: no network");
+  });
+  RunFrames(10);
+  EXPECT_THAT(std::string(platform::Application::Failure()),
+              testing::AllOf(HasSubstr("The start-up scripts failed"), HasSubstr(".lua:")));
+  EXPECT_TRUE(platform::Application::IsQuitting());
+  EXPECT_THAT(TakeUnhandled(), testing::IsEmpty());
+  EXPECT_EQ(continued, continuationThrows ? 1 : 0);
+}
+
+std::string StepName(const testing::TestParamInfo<std::pair<const char*, bool>>& step) {
+  const char* names[] = {"MainChunk", "MainFunction", "WhatComesNext"};
+  return names[step.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, BrokenStart,
+                         testing::Values(std::pair("error('no tables')", false),
+                                         std::pair("function Main() local x = nil; x.y = 1 end", false),
+                                         std::pair("function Main() end", true)),
+                         StepName);
 
 class ScriptSources : public EngineTest, public testing::WithParamInterface<bool> {};
 

@@ -1,11 +1,15 @@
 #include "platform/audio/audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cmath>
 
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/clock.h"
+#include "platform/core/files.h"
 #include "platform/scene/scene.h"
 #include "support/platform/engine_test.h"
 
@@ -80,6 +84,21 @@ struct Sounds : EngineTest {
 
   AudioSource& source = Node::Create("Source").Add<AudioSource>();
 };
+
+TEST_F(Sounds, TheSpeakersOpenOrTheRunSaysInOneLineThatItIsSilent) {
+  const TempFolder errors;
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int file = open((errors / "errors").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(dup2(file, STDERR_FILENO), 0);
+  const bool isOpen = Audio::OpenDevice();
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  close(file);
+  EXPECT_EQ(Files::Read(errors / "errors"), "");
+  EXPECT_EQ(Logged("there is no sound device"), isOpen ? 0 : 1);
+}
 
 TEST_F(Sounds, KeepTheirTimeWithoutADeviceWhateverTheTimeScale) {
   Clock::SetScale(0);

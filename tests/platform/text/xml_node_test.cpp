@@ -46,8 +46,18 @@ TEST(Xml, RefusesATextThatWasCutShortOrIsTooDeep) {
   for (size_t length = 1; length < whole.size(); ++length) {
     EXPECT_THROW(XmlNode::Parse(whole.substr(0, length)), XmlError) << length;
   }
-  EXPECT_THAT([] { XmlNode::Parse("<root>\n<item a='1/>\n</root>"); },
-              testing::ThrowsMessage<XmlError>("line 2: the value of \"a\" is never closed"));
+  const std::pair<const char*, const char*> unclosed[] = {
+      {"<root>\n<item a='1/>\n</root>", "line 2, column 9: the value of \"a\""},
+      {"<root>\n<item 名='字' a=\"1 b=\"2\"/>\n</root>", "line 2, column 15: the value of \"a\""},
+      {"<root>\n<item a=\"1 b=\"\" c='3'/>\n</root>", "line 2, column 9: the value of \"a\""},
+      {"<root>\n<item b='2' a=\"1/>\n<item a=\"2\"/></root>", "line 2, column 15: the value of \"a\""},
+  };
+  for (const auto& [text, message] : unclosed) {
+    EXPECT_THAT([text] { XmlNode::Parse(text); },
+                testing::ThrowsMessage<XmlError>(testing::AllOf(
+                    testing::StartsWith(message), testing::EndsWith("starts here is never closed"))))
+        << text;
+  }
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += "<a>";
   EXPECT_THROW(XmlNode::Parse(deep), XmlError);

@@ -108,6 +108,29 @@ TEST_F(WidgetLayouts, AWidgetBelongsToTheNearestPanelAsPanelsComeAndGo) {
   EXPECT_EQ(other.Get<Panel>()->DrawCallCount(), 0);
 }
 
+TEST_F(WidgetLayouts, ASpriteNameThatTheAtlasLacksIsReportedOncePerAtlasAndName) {
+  assets["ui.atlas"]->SetName("ui");
+  assets["other.atlas"] = std::make_shared<Atlas>();
+  assets["other.atlas"]->SetName("other");
+  Node& page = Show(R"({"children": [
+    {"name": "a", "components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "lost"}]},
+    {"name": "b", "components": [{"type": "Sprite", "atlas": "ui.atlas", "sprite": "lost"}]},
+    {"name": "c", "components": [{"type": "Sprite", "atlas": "other.atlas", "sprite": "lost"}]}]})");
+  RunFrames(2);
+  Sprite& sprite = *page.Find("a")->Get<Sprite>();
+  sprite.SetSpriteName("gone");
+  sprite.SetSpriteName("red");
+  RunFrames(1);
+  page.Find("b")->Get<Sprite>()->SetSpriteName("gone");
+  RunFrames(1);
+  for (const auto& [line, count] : {std::pair(R"(The atlas "ui" has no sprite "lost")", 1),
+                                    {R"(The atlas "other" has no sprite "lost")", 1},
+                                    {R"(The atlas "ui" has no sprite "gone")", 1},
+                                    {R"(has no sprite "red")", 0}}) {
+    EXPECT_EQ(Logged(line), count) << line;
+  }
+}
+
 TEST_F(WidgetLayouts, SpritesAnswerFromTheLastAtlasOfTheChain) {
   const auto first = std::make_shared<Atlas>(), last = std::static_pointer_cast<Atlas>(assets["ui.atlas"]);
   first->SetReplacement(last);
