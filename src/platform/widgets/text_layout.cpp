@@ -9,6 +9,9 @@
 namespace platform {
 namespace {
 
+/// A tag that holds it anywhere is a link to what follows it.
+constexpr std::string_view kLinkMark = "url=";
+
 /// What the tags read so far say about the next character.
 struct Markup {
   std::vector<std::string>& links;
@@ -20,9 +23,9 @@ struct Markup {
       colors.push_back(*color);
     } else if (tag == "-") {
       if (!colors.empty()) colors.pop_back();
-    } else if (tag.starts_with("url=")) {
+    } else if (const size_t address = tag.find(kLinkMark); address != tag.npos) {
       link = static_cast<int>(links.size());
-      links.emplace_back(tag.substr(4));
+      links.emplace_back(tag.substr(address + kLinkMark.size()));
     } else {
       link = -1;
     }
@@ -60,10 +63,11 @@ Vec2 TextLayout::Measure(std::string_view text) {
 
 size_t TextLayout::TagLength(std::string_view text) {
   if (!text.starts_with('[')) return 0;
-  const size_t close = text.find_first_of("[]", 1);
-  if (close == text.npos || text[close] != ']') return 0;
+  const size_t close = text.find(']', 1);
+  if (close == text.npos) return 0;
   const std::string_view tag = text.substr(1, close - 1);
-  return tag == "-" || tag == "/url" || tag.starts_with("url=") || Color::FromHex(tag) ? close + 1 : 0;
+  const bool isLink = tag.find(kLinkMark) != tag.npos;
+  return isLink || tag == "-" || tag == "/url" || Color::FromHex(tag) ? close + 1 : 0;
 }
 
 void TextLayout::Arrange(std::string_view text, const TextStyle& style, std::span<const size_t> spaceBreaks) {

@@ -24,7 +24,8 @@ struct TextStyle {
   float lineWidth = 0;
   /// What lies beyond that many lines is dropped; 0 for no limit.
   int32_t maxLines = 0;
-  /// Reads "[RRGGBB]", "[RRGGBBAA]", "[-]", "[url=...]" and "[/url]".
+  /// Reads "[RRGGBB]", "[RRGGBBAA]", "[-]", "[/url]", and as a link every "[...]" that holds "url=": the
+  /// address is what follows it.
   bool readsTags = true;
   /// Wraps inside words too, and keeps a run of spaces whole, since it may hold a picture.
   bool breaksAnywhere = false;

@@ -40,18 +40,6 @@ class UILabelExtension::Writer {
     return length;
   }
 
-  /// Brackets around an address that the label does not read as a tag: drawn, but not rewritten.
-  size_t TakeUnreadLink(std::string_view rest) {
-    const size_t close = rest.starts_with('[') ? rest.find(']') : rest.npos;
-    if (close == rest.npos || rest.substr(0, close).find("url=") == rest.npos) return 0;
-    size_t taken = 0;
-    while (taken <= close) {
-      const size_t tag = TakeTag(rest.substr(taken));
-      taken += tag > 0 ? tag : TakeCharacter(rest.substr(taken));
-    }
-    return taken;
-  }
-
   size_t TakeCharacter(std::string_view rest) {
     size_t length = 0;
     const char32_t code = Utf8::Next(rest, length);
@@ -111,7 +99,6 @@ void UILabelExtension::ProcessedText(const std::string& text) {
     size_t taken = writer.TakeColorCode(rest);
     if (taken == 0) taken = TakeEmoji(rest, writer);
     if (taken == 0) taken = writer.TakeTag(rest);
-    if (taken == 0) taken = writer.TakeUnreadLink(rest);
     if (taken == 0) taken = writer.TakeCharacter(rest);
     rest.remove_prefix(taken);
   }

@@ -205,6 +205,7 @@ TEST_F(Labels, BreakLinesAndReadTags) {
   EXPECT_THAT(Lines("一二", 5), ElementsAre(U"一", U"二"));
   EXPECT_THAT(Lines("a\n\nb\n", 0), ElementsAre(U"a\n", U"\n", U"b\n", U""));
   EXPECT_THAT(Lines("[ff0000]a[-][-][url=x]b[/url][c][[00ff00]", 0), ElementsAre(U"ab[c]["));
+  EXPECT_THAT(Lines("[see url=x]b[[url=y]c[url=z", 0), ElementsAre(U"bc[url=z"));
 }
 
 TEST_F(Labels, OverflowDecidesWhatGivesWay) {

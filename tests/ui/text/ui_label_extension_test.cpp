@@ -79,6 +79,25 @@ TEST_F(RichText, EmojiSitOnTheirBlanksHoweverTheLabelWraps) {
   EXPECT_EQ(label.GetNode().ChildCount(), 9);
 }
 
+TEST_F(RichText, ABracketWithAnAddressAnywhereInItIsALinkThatTakesNoWidth) {
+  Label& label = MakeLabel();
+  label.GetNode().SetActive(true);
+  const std::pair<std::string, std::string> links[] = {
+      {"[url=a]", "a"}, {"[看 url=a]", "a"}, {"[[url=a]", "a"}, {"[url=a[b]", "a[b"}};
+  for (const auto& [link, address] : links) {
+    SCOPED_TRACE(link);
+    label.SetText(link + "<笑>链[/url]");
+    const std::string blanks(Blanks(label), ' ');
+    EXPECT_EQ(label.Text(), link + blanks + "链[/url]");
+    ASSERT_EQ(label.GetNode().ChildCount(), 1);
+    EXPECT_EQ(label.GetNode().Child(0).LocalPosition(), Vec3()) << "the tag takes no room before the emoji";
+    EXPECT_TRUE(SitsOnBlanks(label.GetNode().Child(0), label));
+    EXPECT_EQ(label.Layout().Characters().size(), blanks.size() + 1);
+    EXPECT_THAT(label.Layout().Links(), testing::ElementsAre(address));
+    EXPECT_EQ(label.Layout().Characters().back().link, 0);
+  }
+}
+
 TEST_F(RichText, TheLabelsLimitsDecideWhichEmojiAreShown) {
   const std::string lead = "一二三四五六七";
   Label& limited = MakeLabel(R"("overflow": "ResizeHeight", "maxLines": 1)");
