@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/device/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/label.h"
@@ -13,8 +14,10 @@
 #include "ui/pages/ui_manager.h"
 
 using namespace platform;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -117,6 +120,16 @@ TEST_F(SampleGame, TheBackKeyAsksEveryTime) {
   PressBack();
   Press("Quit");
   EXPECT_FALSE(host->IsRunning());
+}
+
+// A page takes the highest interface layer among its nodes, so neither of these may be one.
+TEST_F(SampleGame, TheHiddenAndTheGuideLayersAreNoInterfaceLayers) {
+  Start();
+  ASSERT_TRUE(RunUntilScriptsRun());
+  for (const char* name : {"NoSee", "Guide"}) {
+    ASSERT_GE(Layers::Find(name), 0) << name;
+    EXPECT_THAT(Common::uiManager->UI_Layers_List, Not(Contains(Layers::Find(name)))) << name;
+  }
 }
 
 }  // namespace
