@@ -49,13 +49,27 @@ class SampleGame : public GameTest {
     RunFrames(2);
   }
 
+  /// Whether that page comes to lie on top and take input.
+  bool IsOnTop(const std::string& page) {
+    return RunUntil([&] {
+      const std::vector<std::string>& open = Common::uiManager->Open_UI_Name_List();
+      return Common::uiManager->UILockCount == 0 && !open.empty() && open.back() == page;
+    });
+  }
+
   std::string TextIn(const std::string& name) { return Await(name)->GetInChildren<Label>()->Text(); }
 
-  void PressBack() {
+  void TapBackKey() {
     InputFeed::KeyDown(Key::Escape);
     RunFrames(1);
     InputFeed::KeyUp(Key::Escape);
     RunFrames(1);
+  }
+
+  /// Once the pages take input.
+  void PressBack() {
+    ASSERT_TRUE(RunUntil([] { return Common::uiManager->UILockCount == 0; }));
+    TapBackKey();
   }
 };
 
@@ -107,15 +121,22 @@ TEST_F(SampleGame, ASkillIsCastByDraggingItOntoTheField) {
   EXPECT_LT(glm::distance(ScreenPointOf(icon), home), 0.1f);
 }
 
-TEST_F(SampleGame, TheBackKeyAsksEveryTime) {
+TEST_F(SampleGame, TheBackKeyClosesThePageOnTopBeforeItAsksToLeave) {
   Start();
   RunFrames(10);
-  PressBack();  // No script can answer yet.
-  Press("Settings");
+  TapBackKey();  // No script can answer yet.
+  for (const auto& [button, page] :
+       {std::pair{"Chronicle", "Pages/ChroniclePage"}, {"Settings", "Pages/SettingsPage"}}) {
+    Press(button);
+    ASSERT_TRUE(IsOnTop(page));
+    PressBack();
+    EXPECT_TRUE(IsOnTop("Pages/HomePage")) << page;
+  }
+
   PressBack();
-  Press("Stay");
-  Press("Done");
-  EXPECT_TRUE(host->IsRunning());
+  ASSERT_TRUE(IsOnTop("Pages/QuitPage"));
+  PressBack();
+  EXPECT_TRUE(IsOnTop("Pages/HomePage")) << "the question's own back is to stay";
 
   PressBack();
   Press("Quit");

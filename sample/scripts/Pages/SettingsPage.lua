@@ -15,4 +15,5 @@ function SettingsPage.Awake(page)
   Bind(parts.Effects, "isPlayEffectSound")
   Ui.SetText(parts.Version, "Version " .. AppConst.packageVersion)
   Ui.OnClick(parts.Done, Ui.CloseDialog)
+  Ui.OnBack(page, Ui.CloseDialog)
 end
