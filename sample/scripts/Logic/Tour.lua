@@ -87,6 +87,9 @@ local function Country()
     if CanTouch(Find("CountryPage", "AttackTen")) then Ui.actions["CountryPage.AttackTen"]() end
     return Find("ResultPage", "Continue")
   end)
+  for _, node in ipairs(Scenes.FindNode("Gate"):Tree()) do
+    assert(node.name ~= "Roof" or node.position.y < 2, "the result shows over a standing tower")
+  end
   Result("country")
 end
 
