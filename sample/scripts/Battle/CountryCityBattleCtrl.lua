@@ -61,9 +61,11 @@ function Country.CSAttackRequst(attackType)
   gateHp = math.max(0, gateHp - damage)
   Control.Tell("OnCountryAttack", damage, gateHp / GATE_HP)
   if gateHp > 0 then return end
+  local view = Control.view
   Routine.Start(function()
     Fall()
-    Control.Tell("OnEnd", true)
+    -- Unless the player has left meanwhile, or come back to a new gate.
+    if Control.view == view and gateHp == 0 then Control.Tell("OnEnd", true) end
   end)
 end
 
