@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/device/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/scene.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/label.h"
@@ -13,8 +14,10 @@
 #include "ui/pages/ui_manager.h"
 
 using namespace platform;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -46,13 +49,27 @@ class SampleGame : public GameTest {
     RunFrames(2);
   }
 
+  /// Whether that page comes to lie on top and take input.
+  bool IsOnTop(const std::string& page) {
+    return RunUntil([&] {
+      const std::vector<std::string>& open = Common::uiManager->Open_UI_Name_List();
+      return Common::uiManager->UILockCount == 0 && !open.empty() && open.back() == page;
+    });
+  }
+
   std::string TextIn(const std::string& name) { return Await(name)->GetInChildren<Label>()->Text(); }
 
-  void PressBack() {
+  void TapBackKey() {
     InputFeed::KeyDown(Key::Escape);
     RunFrames(1);
     InputFeed::KeyUp(Key::Escape);
     RunFrames(1);
+  }
+
+  /// Once the pages take input.
+  void PressBack() {
+    ASSERT_TRUE(RunUntil([] { return Common::uiManager->UILockCount == 0; }));
+    TapBackKey();
   }
 };
 
@@ -104,19 +121,36 @@ TEST_F(SampleGame, ASkillIsCastByDraggingItOntoTheField) {
   EXPECT_LT(glm::distance(ScreenPointOf(icon), home), 0.1f);
 }
 
-TEST_F(SampleGame, TheBackKeyAsksEveryTime) {
+TEST_F(SampleGame, TheBackKeyClosesThePageOnTopBeforeItAsksToLeave) {
   Start();
   RunFrames(10);
-  PressBack();  // No script can answer yet.
-  Press("Settings");
+  TapBackKey();  // No script can answer yet.
+  for (const auto& [button, page] :
+       {std::pair{"Chronicle", "Pages/ChroniclePage"}, {"Settings", "Pages/SettingsPage"}}) {
+    Press(button);
+    ASSERT_TRUE(IsOnTop(page));
+    PressBack();
+    EXPECT_TRUE(IsOnTop("Pages/HomePage")) << page;
+  }
+
   PressBack();
-  Press("Stay");
-  Press("Done");
-  EXPECT_TRUE(host->IsRunning());
+  ASSERT_TRUE(IsOnTop("Pages/QuitPage"));
+  PressBack();
+  EXPECT_TRUE(IsOnTop("Pages/HomePage")) << "the question's own back is to stay";
 
   PressBack();
   Press("Quit");
   EXPECT_FALSE(host->IsRunning());
+}
+
+// A page takes the highest interface layer among its nodes, so neither of these may be one.
+TEST_F(SampleGame, TheHiddenAndTheGuideLayersAreNoInterfaceLayers) {
+  Start();
+  ASSERT_TRUE(RunUntilScriptsRun());
+  for (const char* name : {"NoSee", "Guide"}) {
+    ASSERT_GE(Layers::Find(name), 0) << name;
+    EXPECT_THAT(Common::uiManager->UI_Layers_List, Not(Contains(Layers::Find(name)))) << name;
+  }
 }
 
 }  // namespace

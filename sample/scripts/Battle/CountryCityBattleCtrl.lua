@@ -7,6 +7,7 @@ CountryCityBattleCtrl = Country
 
 local ATTACKERS, ONCE, TEN_TIMES = 1, 1, 2
 local DAMAGE, GATE_HP, BLAST_SECONDS = 500, 12000, 9
+local FALL_SECONDS = 1.2
 local gateHp = 0
 
 -- Both sides draw their looks from the same table, so the defenders get a red ring.
@@ -19,6 +20,23 @@ local function MarkDefenders()
   for _, unit in ipairs(side:Children()) do
     pages:LoadUIPrefabClone("Battle/effect_xuanzhong_difang", unit, function(ring) pages:addChildToParent(unit, ring) end)
   end
+end
+
+-- The towers of the gate topple to either side, its door and banner fall flat, and its shield goes out.
+local function Fall()
+  for _, node in ipairs(Scenes.FindNode("Country"):Tree()) do
+    if node.name == "Dome" or node.name == "Rim" then node:SetActive(false) end
+  end
+  for _, part in ipairs(Scenes.FindNode("Gate"):Children()) do
+    local at = part.localPosition
+    if part.name == "tower" then
+      RotationTween.Begin(part, FALL_SECONDS, Vec3(-20, 0, at.x < 0 and 80 or -80))
+    elseif part.name == "Door" or part.name == "Banner" then
+      RotationTween.Begin(part, FALL_SECONDS, Vec3(-90, 0, 0))
+      PositionTween.Begin(part, FALL_SECONDS, Vec3(at.x, 0.1, at.z - at.y))
+    end
+  end
+  Routine.WaitRealTime(FALL_SECONDS + 0.5)
 end
 
 function Country.Begin()
@@ -42,7 +60,13 @@ function Country.CSAttackRequst(attackType)
   local damage = attackType == TEN_TIMES and 10 * DAMAGE or DAMAGE
   gateHp = math.max(0, gateHp - damage)
   Control.Tell("OnCountryAttack", damage, gateHp / GATE_HP)
-  if gateHp == 0 then Control.Tell("OnEnd", true) end
+  if gateHp > 0 then return end
+  local view = Control.view
+  Routine.Start(function()
+    Fall()
+    -- Unless the player has left meanwhile, or come back to a new gate.
+    if Control.view == view and gateHp == 0 then Control.Tell("OnEnd", true) end
+  end)
 end
 
 return Country

@@ -21,4 +21,8 @@ function GameManager.OnInitOK()
   LuaHelper.GetResManager():LoadCommonRes(function() Ui.OpenScreen("HomePage") end)
 end
 
-function GameManager.QuitGame() Ui.OpenDialog("QuitPage") end
+-- The back key. It is silent after each press until this note, so it is armed again at once.
+function GameManager.QuitGame()
+  Corvane.Util.SendNotification("p_cancle_quit_game")
+  Ui.Back()
+end

@@ -38,10 +38,17 @@ local function Press(pageName, name)
   Ui.actions[pageName .. "." .. name]()
 end
 
-local function Result(mode)
+-- The back key, once the page on top takes input; GameManager.QuitGame is what the key calls.
+local function Back(pageName, name)
+  Reach(pageName, name)
+  GameManager.QuitGame()
+end
+
+local function Result(mode, leave)
   Reach("ResultPage", "Continue")
   print(("%s: %s, %s coins"):format(mode, TextOf("ResultPage", "Title"), TextOf("ResultPage", "Reward")))
-  Press("ResultPage", "Continue")
+  leave = leave or Press
+  leave("ResultPage", "Continue")
 end
 
 local function Idle()
@@ -52,8 +59,8 @@ end
 
 local function Story()
   Press("HomePage", "Story")
-  Press("BattlePage", "Leave")
-  Press("PausePage", "Resume")
+  Back("BattlePage", "Leave")
+  Back("PausePage", "Resume")
   for _, button in ipairs {"Auto", "Speed", "Speed"} do Press("BattlePage", button) end
   Result("story")
 end
@@ -62,7 +69,7 @@ local function Retreat()
   Press("HomePage", "Story")
   Press("BattlePage", "Leave")
   Press("PausePage", "Retreat")
-  Result("retreat")
+  Result("retreat", Back)
 end
 
 local function Defence()
@@ -80,6 +87,9 @@ local function Country()
     if CanTouch(Find("CountryPage", "AttackTen")) then Ui.actions["CountryPage.AttackTen"]() end
     return Find("ResultPage", "Continue")
   end)
+  for _, node in ipairs(Scenes.FindNode("Gate"):Tree()) do
+    assert(node.name ~= "Roof" or node.position.y < 2, "the result shows over a standing tower")
+  end
   Result("country")
 end
 
@@ -90,7 +100,7 @@ local function Chronicle()
   local rows, last = Find("ChroniclePage", "Rows"):Children(), 0
   for _, row in ipairs(rows) do last = math.max(last, tonumber(row.name)) end
   print(("chronicle: scrolled to day %d with %d rows"):format(last, #rows))
-  Press("ChroniclePage", "Back")
+  Back("ChroniclePage", "Back")
 end
 
 local function Settings()
@@ -106,8 +116,9 @@ local function Settings()
 end
 
 local function Quit()
-  Reach("HomePage", "Story")
-  GameManager.QuitGame()
+  Back("HomePage", "Story")
+  Back("QuitPage", "Stay")
+  Back("HomePage", "Story")
   Reach("QuitPage", "Quit")
   print(("quit: %d coins in the purse"):format(Purse.Coins()))
   Press("QuitPage", "Quit")

@@ -40,6 +40,21 @@ end
 
 function Ui.PlaySound(name) AudioManager.Instance:PlayOneShotMusic("UI/" .. name, "ui") end
 
+-- What the back key does on each page, by the page's name. On a page without, it asks to leave the game.
+Ui.backs = {}
+
+function Ui.OnBack(page, action) Ui.backs[page.name] = action end
+
+-- The back key acts on the page on top, and not while a page or a scene is on its way.
+function Ui.Back()
+  local manager = Manager()
+  if manager.UILockCount > 0 then return end
+  local open = manager.Open_UI_Name_List
+  local top = open[#open]
+  local back = top and Ui.backs[top:match("[^/]+$")]
+  if back then back() else Ui.OpenDialog("QuitPage") end
+end
+
 -- What each button does, as "Page.Button", so that the tour can press it.
 Ui.actions = {}
 

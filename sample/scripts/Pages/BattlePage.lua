@@ -80,7 +80,9 @@ function BattlePage.Awake(page)
   for number in ipairs(SLOTS) do slots[number] = SetUpSlot(number) end
   for _, button in ipairs(parts.Items:Children()) do SetUpItem(button) end
   Ui.SetIcon(parts.BossFace, "head", "boss")
-  Ui.OnClick(parts.Leave, function() Ui.OpenDialog("PausePage") end)
+  local function Leave() Ui.OpenDialog("PausePage") end
+  Ui.OnClick(parts.Leave, Leave)
+  Ui.OnBack(page, Leave)
   Ui.OnClick(parts.Speed, function() SetSpeed(speed % 3 + 1) end)
   Ui.OnClick(parts.Auto, function() SetAuto(not auto) end)
 end

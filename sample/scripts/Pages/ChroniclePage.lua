@@ -29,6 +29,7 @@ end
 function ChroniclePage.Awake(page)
   parts = Ui.Parts(page)
   Ui.OnClick(parts.Back, Ui.CloseDialog)
+  Ui.OnBack(page, Ui.CloseDialog)
 end
 
 function ChroniclePage.OnShow()

@@ -15,7 +15,9 @@ end
 
 function CountryPage.Awake(page)
   parts = Ui.Parts(page)
-  Ui.OnClick(parts.Leave, function() Ui.OpenScreen("HomePage") end)
+  local function Leave() Ui.OpenScreen("HomePage") end
+  Ui.OnClick(parts.Leave, Leave)
+  Ui.OnBack(page, Leave)
   Ui.OnClick(parts.Attack, function() Battle.Attack(false) end)
   Ui.OnClick(parts.AttackTen, function() Battle.Attack(true) end)
 end

@@ -7,6 +7,7 @@ PausePage = {}
 function PausePage.Awake(page)
   local parts = Ui.Parts(page)
   Ui.OnClick(parts.Resume, Ui.CloseDialog)
+  Ui.OnBack(page, Ui.CloseDialog)
   Ui.OnClick(parts.Retreat, function()
     Ui.CloseDialog()
     Battle.GiveUp()

@@ -7,7 +7,5 @@ function QuitPage.Awake(page)
   local parts = Ui.Parts(page)
   Ui.OnClick(parts.Stay, Ui.CloseDialog)
   Ui.OnClick(parts.Quit, function() Corvane.Util.SendNotification("p_quit_game") end)
+  Ui.OnBack(page, Ui.CloseDialog)
 end
-
--- The key does nothing until this note, so it is sent however the page came to close.
-function QuitPage.Close() Corvane.Util.SendNotification("p_cancle_quit_game") end

@@ -15,7 +15,9 @@ end
 
 function ResultPage.Awake(page)
   parts = Ui.Parts(page)
-  Ui.OnClick(parts.Continue, function() Ui.OpenScreen("HomePage") end)
+  local function Continue() Ui.OpenScreen("HomePage") end
+  Ui.OnClick(parts.Continue, Continue)
+  Ui.OnBack(page, Continue)
 end
 
 function ResultPage.OnShow()
