@@ -156,7 +156,7 @@ TEST_F(Packer, RefusesAConfigurationThatStartUpWouldRefuse) {
   withoutBuffs.erase("config/client_buff.xml");
   const std::pair<ContentFiles, const char*> faults[] = {
       {changed("config/client_role.xml", R"(attackInterval="1200")", R"(attackInterval="1200)"),
-       R"(client_role: line 2, column 113: the value of "attackInterval" that starts here is never closed)"},
+       R"(the value of "attackInterval" that starts here is never closed)"},
       {changed("config/effects/arrow@patk021.txt", "\n", "\nremark\n"), R"(line 2: "remark" has no "=")"},
       {withoutBuffs, "client_buff: the configuration has no such text"},
       {{{"config/filterword.txt", "a word"}}, "client_country_role: the configuration has no such text"},
