@@ -164,10 +164,11 @@ void BattleManager::CheckRoundOverWhenPause() {
 }
 
 void BattleManager::BattleTimeOver(GroupType loser) {
-  StateManager& machine = StateManager::Instance();
-  if (!machine.ChangeGameStateTo(GameStateType::RESULT)) return;
+  // Held, because the scripts may take the scene down when they are told of the result.
+  const auto machine = StateManager::Shared();
+  if (!machine->ChangeGameStateTo(GameStateType::RESULT)) return;
   // Ended from inside the entry of another state, the result is told after that state, and the end after it.
-  machine.AfterTold([battle = Handle<BattleManager>(this), loser] {
+  machine->AfterTold([battle = Handle<BattleManager>(this), loser] {
     if (!battle) return;
     battle->CallLuaMethodFullName("EndRoundFight", static_cast<int32_t>(loser),
                                   static_cast<int32_t>(battle->TriggerType));

@@ -87,6 +87,20 @@ TEST_F(BattleControl, TimeOverFromInsideAScriptCallStands) {
   }
 }
 
+TEST_F(BattleControl, TheScriptsMayLeaveTheSceneWhenToldOfTheResultOfATimeOver) {
+  Lua().Namespace("Stage").Function("Destroy", [] { Battle().GetNode().DestroyNow(); });
+  Run("function Ctrl.UpdateGameState(state) if state == 'RESULT' then Stage.Destroy() end end");
+  Start();
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  // Outside the frame's step, so that nothing but the battle holds its state machine.
+  Run("Send('battle_time_over')");
+  EXPECT_FALSE(stage);
+  Run("Ctrl.UpdateGameState = nil");
+  EnterScene();
+  Start();
+  EXPECT_TRUE(RunUntilState(FIGHT));
+}
+
 TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
   for (const Moment& moment : kMoments) {
     SCOPED_TRACE(Describe(moment));
