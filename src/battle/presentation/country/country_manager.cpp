@@ -89,7 +89,8 @@ void CountryManager::OnDestroyed() {
   if (!IsInstance() || !Common::facade) return;
   Common::facade->RemoveResponder(*this);
   MyTools::SetActive(topBarArea, false);
-  if (topBarArea) topBarArea->Destroy();
+  // Taken out of the interface at once, since a battle that starts next looks for an area there.
+  MyTools::Destroy(topBarArea);
   if (Common::resourceManager) Common::resourceManager->GCAssetBundle(false);
 }
 
