@@ -146,6 +146,19 @@ TEST_F(Loaders, ANamedBundleAskedForAgainWhileItIsReadIsReadOnce) {
   EXPECT_EQ(Files::Read(Corvane::Util::DataPath() + "common_icon_head.ab"), packed);
 }
 
+TEST_F(Loaders, ARequesterThatFailsLeavesTheSharedReadToTheOthers) {
+  int answers = 0;
+  const auto fail = [&answers](const ResourceManager::BundlePtr&) {
+    ++answers;
+    throw std::runtime_error("the shop script fails");
+  };
+  const auto keep = [&answers](const ResourceManager::BundlePtr& bundle) { answers += bundle ? 1 : 0; };
+  Resources().LoadBuddleAsyc("common_icon_head", fail);
+  Resources().LoadBuddleAsyc("common_icon_head", keep);
+  EXPECT_TRUE(RunUntil([&answers] { return answers == 2; }, 1));
+  EXPECT_THAT(TakeUnhandled(), testing::ElementsAre(testing::HasSubstr("the shop script fails")));
+}
+
 TEST_F(Loaders, AMemoryReleaseEndsAFrameAfterTheEnginesRelease) {
   std::weak_ptr<Asset> hero = Named("common_icon_head")->Load<Asset>("hero");
   ASSERT_FALSE(hero.expired());

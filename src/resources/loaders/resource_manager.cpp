@@ -1,5 +1,7 @@
 #include "resources/loaders/resource_manager.h"
 
+#include <exception>
+
 #include "foundation/action_call_back.h"
 #include "foundation/common.h"
 #include "foundation/debugger.h"
@@ -94,7 +96,16 @@ void ResourceManager::LoadBuddleAsyc(const std::string& bundlename, BundleHandle
       StartRoutine(FetchBundle({FileNameOf(bundlename)}, [this, bundlename](BundlePtr bundle) {
         const BundlePtr kept = Keep(bundlename, std::move(bundle));
         const auto finished = readings_.extract(bundlename);
-        for (const BundleHandler& waiting : finished.mapped().waiting) waiting(kept);
+        // A requester that fails keeps the bundle from none of the others; its failure still ends the step.
+        std::exception_ptr failure;
+        for (const BundleHandler& waiting : finished.mapped().waiting) {
+          try {
+            waiting(kept);
+          } catch (...) {
+            if (!failure) failure = std::current_exception();
+          }
+        }
+        if (failure) std::rethrow_exception(failure);
       }));
   // A read that ends at once has already answered and gone.
   if (const auto underWay = readings_.find(bundlename); underWay != readings_.end())
