@@ -72,8 +72,10 @@ class XmlReader {
         const std::string place = Place();
         Take(1);
         const std::string_view value = Take(rest_.find_first_of(kQuotes));
-        // A quote left open ends at the opening quote of a later value: `a="1 b="2"`.
-        const bool isOpen = rest_.empty() || (value.ends_with('=') && rest_.find_first_of(" />", 1) != 1);
+        // A quote left open ends at the opening quote of a later value: `a="1 b="2"`. A closed one is
+        // followed by the end of the tag, or by white space where the tag goes on.
+        const bool isOpen =
+            rest_.empty() || (value.ends_with('=') && rest_.find_first_of(" \t\r\n/>", 1) != 1);
         if (isOpen)
           Fail(fmt::format("{}: the value of \"{}\" that starts here is never closed", place, name));
         element.attributes_.emplace_back(name, value);
