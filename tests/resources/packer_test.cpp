@@ -111,7 +111,7 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
        "Assets/a.scene: Top/Hint: expected a component type"},
       {"Assets/a.scene",
        R"({"nodes": [{"name": "Top", "children": [{"children": [{"template": "Assets/none"}]}]}]})",
-       "Assets/a.scene: Top/Node: there is no asset"},
+       "Assets/a.scene: Top/Node/Node: there is no asset"},
       {"Assets/a.scene",
        R"({"nodes": [{"name": "Top", "children": [{"name": "Eye", "components": [{"type": "Camera", "depth": "x"}]}]}]})",
        "Assets/a.scene: Top/Eye: Camera: depth: expected"},

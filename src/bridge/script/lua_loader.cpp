@@ -39,21 +39,26 @@ struct Place {
   std::filesystem::path file;
 };
 
-/// Where the fetch of a script bundle reads it from.
-Place PlaceOf(const std::string& bundleName) {
+/// Where the fetch of a script bundle reads it from. None for a name that leads out of the data folder,
+/// which the fetch refuses.
+std::optional<Place> PlaceOf(const std::string& bundleName) {
   auto& paths = Wexmar::Quorbel::AssetBundlePathResolver::instance();
-  const std::string cacheFile = paths.GetBundleCacheFile(bundleName, true);
-  if (VersionFileManager::Instance().CheckIsLoadFormCache(cacheFile)) {
-    return {"data folder", platform::Paths::ToHost(cacheFile)};
+  try {
+    const std::string cacheFile = paths.GetBundleCacheFile(bundleName, true);
+    if (VersionFileManager::Instance().CheckIsLoadFormCache(cacheFile)) {
+      return Place{"data folder", platform::Paths::ToHost(cacheFile)};
+    }
+    return Place{"package", platform::Paths::ToHost(paths.GetBundleSourceFile(bundleName, true, true))};
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
   }
-  return {"package", platform::Paths::ToHost(paths.GetBundleSourceFile(bundleName, true, true))};
 }
 
 /// A bundle that does not read leaves its scripts missing, and the first script asked for would only say
 /// that it is not there. So this says why.
 Routine LoadScriptBundle(std::string bundleName,
                          std::function<void(std::shared_ptr<platform::Bundle>)> keep) {
-  const Place place = PlaceOf(bundleName);
+  const std::optional<Place> place = PlaceOf(bundleName);
   std::shared_ptr<platform::Bundle> bundle;
   std::string fault;
   try {
@@ -65,11 +70,14 @@ Routine LoadScriptBundle(std::string bundleName,
   } catch (const std::exception& error) {
     fault = fmt::format("cannot be read: {}", error.what());
   }
-  if (!bundle) {
+  if (!bundle && !place) {
+    platform::Log::Fault(fmt::format(
+        "The script bundle {} is not a path inside the data folder; its scripts are missing", bundleName));
+  } else if (!bundle) {
     std::error_code ignored;
-    if (fault.empty()) fault = std::filesystem::exists(place.file, ignored) ? "is damaged" : "is missing";
+    if (fault.empty()) fault = std::filesystem::exists(place->file, ignored) ? "is damaged" : "is missing";
     platform::Log::Fault(fmt::format("The script bundle {} in the {}, {}, {}; its scripts are missing",
-                                     bundleName, place.words, place.file.string(), fault));
+                                     bundleName, place->words, place->file.string(), fault));
   }
   keep(std::move(bundle));
 }

@@ -15,14 +15,25 @@ void KeepTemplateOf(const Object& target, const Component& holder,
   if (keeper && keeper != holder.Keeper()) keepers.push_back(std::move(keeper));
 }
 
-/// Puts the node's path in front of a fault, and builds it only then.
-template <class Read>
-void AtNode(const Node& node, const Read& read) {
+/// Puts a path in front of a fault, and builds it only then.
+template <class Path, class Read>
+void AtPath(const Path& path, const Read& read) {
   try {
     read();
   } catch (const JsonError& error) {
-    throw JsonError(node.Path() + ": " + error.what());
+    throw JsonError(path() + ": " + error.what());
   }
+}
+
+template <class Read>
+void AtNode(const Node& node, const Read& read) {
+  AtPath([&node] { return node.Path(); }, read);
+}
+
+/// The name that a record gives its node, as far as it reads.
+std::string NameIn(const Json& record) {
+  const Json* name = record.Find("name");
+  return name && name->IsText() ? name->AsText() : "Node";
 }
 
 int ReadLayer(const Json& json) {
@@ -41,9 +52,10 @@ class TreeBuilder::Loader : public Linker {
   std::vector<Handle<Node>> Load(const Json::List& records) {
     try {
       for (const Json& record : records) {
-        Node& root = Sprout(record, nullptr);
-        roots_.push_back(root);
-        Shape(root, record);
+        Node* root = nullptr;
+        AtPath([&record] { return NameIn(record); }, [&] { root = &Sprout(record, nullptr); });
+        roots_.push_back(*root);
+        Shape(*root, record);
       }
       for (const auto& [component, record] : unread_) ReadFields(*component, *record);
     } catch (...) {
@@ -126,8 +138,11 @@ class TreeBuilder::Loader : public Linker {
       Node* child = nullptr;
       AtNode(node, [&] {
         child = TakeFirst(inherited, [name](const Node& old) { return name && old.name_ == name->AsText(); });
-        if (!child) child = &Sprout(record, &node);
       });
+      // A template that is not there is the fault of the node that names it.
+      if (!child) {
+        AtPath([&] { return node.Path() + "/" + NameIn(record); }, [&] { child = &Sprout(record, &node); });
+      }
       Shape(*child, record);
     }
   }

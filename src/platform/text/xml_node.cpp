@@ -69,13 +69,17 @@ class XmlReader {
       const std::string_view name = TakeWord(" >=");
       const bool hasValue = Skip("=");
       if (hasValue && rest_.find_first_of(kQuotes) == 0) {
-        const std::string place = Place();
+        const std::string_view start = rest_;
+        const int line = line_;
         Take(1);
         const std::string_view value = Take(rest_.find_first_of(kQuotes));
-        // A quote left open ends at the opening quote of a later value: `a="1 b="2"`.
-        const bool isOpen = rest_.empty() || (value.ends_with('=') && rest_.find_first_of(" />", 1) != 1);
+        // A quote left open ends at the opening quote of a later value: `a="1 b="2"`. A closed one is
+        // followed by the end of the tag, or by white space where the tag goes on.
+        const bool isOpen =
+            rest_.empty() || (value.ends_with('=') && rest_.find_first_of(" \t\r\n/>", 1) != 1);
         if (isOpen)
-          Fail(fmt::format("{}: the value of \"{}\" that starts here is never closed", place, name));
+          Fail(fmt::format("{}: the value of \"{}\" that starts here is never closed", Place(start, line),
+                           name));
         element.attributes_.emplace_back(name, value);
         Take(1);
         continue;
@@ -118,11 +122,11 @@ class XmlReader {
   }
   [[noreturn]] static void Fail(const std::string& message) { throw XmlError(message); }
 
-  /// The line and the column, in characters from 1, of what comes next.
-  std::string Place() const {
-    const std::string_view before = text_.substr(0, text_.size() - rest_.size());
+  /// The line and the column, in characters from 1, where `rest` starts. Worked out only for a fault.
+  std::string Place(std::string_view rest, int line) const {
+    const std::string_view before = text_.substr(0, text_.size() - rest.size());
     const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
-    return fmt::format("line {}, column {}", line_, Utf8::Decode(before.substr(lineStart)).size() + 1);
+    return fmt::format("line {}, column {}", line, Utf8::Decode(before.substr(lineStart)).size() + 1);
   }
 
   const std::string_view text_;

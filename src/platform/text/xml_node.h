@@ -19,8 +19,8 @@ class XmlError : public std::runtime_error {
 /// An element of the simple XML dialect that data tables are stored in:
 ///
 /// - a value runs from its opening quote to the next quote of either kind, and is used as written, with
-///   no entities decoded. One that ends in "=" with more than a space, "/" or ">" after its closing quote
-///   is taken for a quote left open, which is an error;
+///   no entities decoded. One that ends in "=" with anything but white space, "/" or ">" after its closing
+///   quote is taken for a quote left open, which is an error;
 /// - only the space character separates the parts of a tag; a tab or line break is part of a name;
 /// - a value without quotes is dropped and reads as empty. It, or an attribute without a value, is
 ///   absent when it comes last in a self-closing tag;

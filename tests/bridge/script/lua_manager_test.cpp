@@ -59,6 +59,19 @@ TEST_F(ScriptStart, GoesOnWithoutABundleThatCannotBeRead) {
   EXPECT_THAT(ScriptErrorOf([&] { manager->DoFile("Logic/Network"); }), HasSubstr("Logic/Network"));
 }
 
+TEST_F(ScriptStart, GoesOnWithoutABundleWhoseNameLeadsOutOfTheDataFolder) {
+  PackContent(kScripts);
+  const std::filesystem::path list = platform::Device::Profile().packageFolder / "assets/files.txt";
+  // Safe as it is listed, but not once the bundle folder is taken out of it.
+  Replace(platform::Paths::ToHost(Util::DataPath()) / "files.txt",
+          *platform::Files::Read(list) + "lua/lua/..AssetBundles//x.ab|0|1|1.0.0\n");
+  StartLoaders();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Eval("mains"), "1");
+  EXPECT_THAT(TakeUnhandled(), testing::IsEmpty());
+  EXPECT_EQ(Logged("The script bundle lua/lua/..AssetBundles//x.ab is not a path inside the data folder"), 1);
+}
+
 TEST_F(ScriptStart, AnEmptyBundleListGoesOnAtOnceAndFindsNoMainScript) {
   manager->InitStart([this] { ++continued; });
   EXPECT_THAT(std::string(platform::Application::Failure()), HasSubstr("Main.lua"));

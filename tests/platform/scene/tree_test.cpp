@@ -74,6 +74,9 @@ TEST_F(Trees, ANodeBuiltOnATemplateChangesWhatItInherits) {
 TEST_F(Trees, AFaultNamesItsPlaceAndLeavesNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"name": "a", "children": [{"name": "b", "scale": [1, 2]}]})", "a/b: scale: expected a list of 3"},
+      {R"({"name": "a", "children": [{"name": "b", "template": "gone"}]})",
+       "a/b: the test has no asset gone"},
+      {R"({"name": "a", "template": "gone"})", "a: the test has no asset gone"},
       {R"({"name": "a", "components": [{"type": "Cat"}]})", "a: expected a component type, found \"Cat\""},
       {R"({"name": "a", "components": [{"type": "Dog", "mod": 1}]})", "a: Dog: there is no field \"mod\""},
       {R"({"components": [{"type": "Dog", "mood": 3}]})", "mood: expected one of Calm Wild"},

@@ -34,6 +34,8 @@ TEST(Xml, ReadsAttributesByTheRulesOfTheStoredTables) {
       {"<i a />", std::nullopt},
       {"<i b='2'\ta='1'/>", std::nullopt},
       {"<i b='2'\n  a='1'\n/>", "1"},
+      // A value may end in "=" where a line of a tag ends, as a padded code does.
+      {"<i b='x=='\n  a='1='\r\n/>", "1="},
       {"<i A='1'/>", std::nullopt},
   };
   for (const auto& [text, value] : cases) {
