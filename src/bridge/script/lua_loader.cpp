@@ -9,10 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/device/paths.h"
 #include "platform/text/strings.h"
-#include "resources/bundles/asset_bundle_path_resolver.h"
 #include "resources/bundles/bundle_fetch.h"
 #include "resources/settings/app_const.h"
-#include "resources/versions/version_file_manager.h"
 
 using platform::ReplaceAll;
 using platform::ToLower;
@@ -39,16 +37,13 @@ struct Place {
   std::filesystem::path file;
 };
 
-/// Where the fetch of a script bundle reads it from. None for a name that leads out of the data folder,
-/// which the fetch refuses.
+/// Where the fetch reads a script bundle. None for a name that leads out of the data folder, which the
+/// fetch refuses.
 std::optional<Place> PlaceOf(const std::string& bundleName) {
-  auto& paths = Wexmar::Quorbel::AssetBundlePathResolver::instance();
   try {
-    const std::string cacheFile = paths.GetBundleCacheFile(bundleName, true);
-    if (VersionFileManager::Instance().CheckIsLoadFormCache(cacheFile)) {
-      return Place{"data folder", platform::Paths::ToHost(cacheFile)};
-    }
-    return Place{"package", platform::Paths::ToHost(paths.GetBundleSourceFile(bundleName, true, true))};
+    const Wexmar::Quorbel::BundlePlace place = Wexmar::Quorbel::PlaceOf({.name = bundleName});
+    if (place.readsCopy) return Place{"data folder", platform::Paths::ToHost(place.cacheFile)};
+    return Place{"package", platform::Paths::ToHost(place.sourceFile)};
   } catch (const std::invalid_argument&) {
     return std::nullopt;
   }

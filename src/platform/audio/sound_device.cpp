@@ -5,11 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/core/quiet_errors.h"
 
 namespace platform {
 namespace {
@@ -30,23 +28,6 @@ ALint StateOf(ALuint source) {
   return state;
 }
 
-/// The sound libraries write their own complaints to standard error while they look for a device. The
-/// caller says in one line what matters of it.
-template <class Open>
-auto Quietly(const Open& openDevice) {
-  std::fflush(stderr);
-  const int kept = dup(STDERR_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const bool isQuiet = kept >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
-  auto device = openDevice();
-  std::fflush(stderr);
-  if (isQuiet) dup2(kept, STDERR_FILENO);
-  for (const int file : {kept, nowhere}) {
-    if (file >= 0) close(file);
-  }
-  return device;
-}
-
 }  // namespace
 
 struct SoundDevice::Connection {
@@ -56,7 +37,10 @@ struct SoundDevice::Connection {
 };
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-  return Quietly([] { return Adopt({alcOpenDevice(nullptr), false}, nullptr); });
+  // The sound libraries complain in many lines while they look for a device; the caller says in one
+  // line what matters of it.
+  const QuietErrors quiet;
+  return Adopt({alcOpenDevice(nullptr), false}, nullptr);
 }
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenRecorder(int sampleRate) {

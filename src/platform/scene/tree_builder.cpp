@@ -155,14 +155,15 @@ class TreeBuilder::Loader : public Linker {
 
   void ReadFields(Component& component, const Json& record) {
     reading_ = &component;
-    ReadAt(component.GetNode().Path() + ": " + component.Type().name, [&] {
-      Fields fields = Fields::Of(component);
-      fields("enabled", component.enabled_);
-      // "type" names the class, so a component cannot have a field of that name.
-      for (const auto& [key, value] : record.AsRecord()) {
-        if (key != "type") fields.ReadOne(key, value, *this);
-      }
-    });
+    AtPath([&component] { return component.GetNode().Path() + ": " + component.Type().name; },
+           [&] {
+             Fields fields = Fields::Of(component);
+             fields("enabled", component.enabled_);
+             // "type" names the class, so a component cannot have a field of that name.
+             for (const auto& [key, value] : record.AsRecord()) {
+               if (key != "type") fields.ReadOne(key, value, *this);
+             }
+           });
   }
 
   Handle<Node> FindFromTop(const std::string& path) const {

@@ -14,20 +14,29 @@ namespace Wexmar::Quorbel {
 
 using namespace platform;
 
-Routine FetchBundle(BundleSource source, BundleHandler done) {
+BundlePlace PlaceOf(const BundleSource& source) {
   AssetBundlePathResolver& paths = AssetBundlePathResolver::instance();
+  BundlePlace place{.cacheFile = paths.GetBundleCacheFile(source.name, source.trim),
+                    .sourceFile = paths.GetBundleSourceFile(source.name, true, source.trim),
+                    .readsCopy = false};
+  place.readsCopy =
+      !source.packageOnly && VersionFileManager::Instance().CheckIsLoadFormCache(place.cacheFile);
+  return place;
+}
+
+Routine FetchBundle(BundleSource source, BundleHandler done) {
   std::shared_ptr<Bundle> bundle;
   try {
-    const std::string cacheFile = paths.GetBundleCacheFile(source.name, source.trim);
-    if (!source.packageOnly && VersionFileManager::Instance().CheckIsLoadFormCache(cacheFile)) {
-      const auto loading = Bundle::FromFileAsync(cacheFile);
+    const BundlePlace place = PlaceOf(source);
+    if (place.readsCopy) {
+      const auto loading = Bundle::FromFileAsync(place.cacheFile);
       co_await loading;
       bundle = loading->Result();
     } else {
-      const auto request = WebRequest::Get(paths.GetBundleSourceFile(source.name, true, source.trim));
+      const auto request = WebRequest::Get(place.sourceFile);
       co_await request;
       if (request->Error().empty()) bundle = Bundle::FromMemory(request->Body(), source.name);
-      if (bundle && !source.packageOnly) SavePackageCopy(cacheFile, request->Body());
+      if (bundle && !source.packageOnly) SavePackageCopy(place.cacheFile, request->Body());
     }
   } catch (const std::invalid_argument& unsafeName) {
     Log::Error(unsafeName.what());

@@ -23,6 +23,16 @@ struct BundleSource {
   bool packageOnly = false;  ///< Neither reads nor writes the data folder.
 };
 
+/// Where the fetch reads a bundle, in the device's paths.
+struct BundlePlace {
+  std::string cacheFile;   ///< Its copy in the data folder.
+  std::string sourceFile;  ///< Its file in the package.
+  bool readsCopy;          ///< Read from the data folder; otherwise from the package.
+};
+
+/// Throws std::invalid_argument for a name that leads out of the data folder.
+BundlePlace PlaceOf(const BundleSource& source);
+
 /// Calls `done` once, with null when the bundle cannot be read or its name is unsafe.
 Routine FetchBundle(BundleSource source, BundleHandler done);
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
+#include "platform/core/quiet_errors.h"
 #include "platform/core/random.h"
 #include "support/platform/engine_test.h"
 
@@ -82,6 +83,22 @@ TEST(JsonText, KeepsOrderAndAllBitsAndRefusesEndlessNesting) {
   const std::string text = R"({"z":9007199254740993,"a":[1.5,null,true,"字"]})";
   EXPECT_EQ(Json::Parse(text).Dump(), text);
   EXPECT_THROW(Json::Parse(std::string(100000, '[') + std::string(100000, ']')), JsonError);
+}
+
+TEST(QuietErrors, SilenceStandardErrorWhileTheyLiveAlsoWhenTheWorkThrows) {
+  testing::internal::CaptureStderr();
+  {
+    const QuietErrors quiet;
+    std::fputs("inside\n", stderr);
+  }
+  EXPECT_THROW(
+      {
+        const QuietErrors quiet;
+        throw std::runtime_error("no device");
+      },
+      std::runtime_error);
+  std::fputs("after\n", stderr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
 }
 
 }  // namespace
