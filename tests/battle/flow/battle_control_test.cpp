@@ -101,6 +101,23 @@ TEST_F(BattleControl, TheScriptsMayLeaveTheSceneWhenToldOfTheResultOfATimeOver) 
   EXPECT_TRUE(RunUntilState(FIGHT));
 }
 
+TEST_F(BattleControl, TheScriptsMayLeaveTheSceneWhenToldOfTheFight) {
+  Lua().Namespace("Stage").Function("Destroy", [] { Battle().GetNode().DestroyNow(); });
+  Run("function Ctrl.UpdateGameState(state) if state == 'FIGHT' then Stage.Destroy() end end");
+  // The fight follows a story walk, a birth plot, a defence walk and an idle walk.
+  for (const char* fields : {"", kBirth, kDefence, "IsHook = true"}) {
+    SCOPED_TRACE(fields);
+    Start(fields);
+    ASSERT_TRUE(RunUntil([&] { return !stage; }, 30));
+    RunSeconds(1);
+    EXPECT_THAT(TakeUnhandled(), testing::IsEmpty());
+    EnterScene();
+  }
+  Run("Ctrl.UpdateGameState = nil");
+  Start();
+  EXPECT_TRUE(RunUntilState(RESULT));
+}
+
 TEST_F(BattleControl, LeavingAtAnyMomentLeavesNothingAndAnotherBattleRuns) {
   for (const Moment& moment : kMoments) {
     SCOPED_TRACE(Describe(moment));

@@ -33,5 +33,7 @@ void IGameState::EnterHideJump(GameStateType phase) {
 }
 
 void IGameState::UpdateHideJump(GameStateType phase, float deltaTime) {
+  // Gone when the scripts answered a change of state earlier in this step by leaving the scene.
+  if (!BattleManager::Instance()) return;
   if (const auto subHideJump = Defenders().SubHideJump(phase)) subHideJump->Update(deltaTime);
 }

@@ -49,6 +49,7 @@ class IGameState {
   /// Ticks the attackers and then the defenders.
   static void UpdateSides(float deltaTime);
   /// These two start and tick the release of the defenders that hide for that phase, when there are any.
+  /// The tick does nothing once the battle is gone.
   static void EnterHideJump(GameStateType phase);
   static void UpdateHideJump(GameStateType phase, float deltaTime);
 

@@ -96,7 +96,8 @@ void StatePlot::StartBornPlot(const UnitList& attackers) {
       if (unit && !unit->isDied) TakeOutOfPlot(*unit, battle->atkParent);
     }
     moveOn();
-    battle->petParent->SetActive(true);
+    // The scripts may have answered the fight by leaving the scene.
+    if (battle) battle->petParent->SetActive(true);
   };
   const auto play = [this, path, attackers, finish](Handle<Node> source) {
     releasesJumpers_ = true;
