@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "app/startup/game_manager.h"
 #include "bridge/net/socket_client.h"
 #include "bridge/script/lua_manager.h"
@@ -85,6 +87,36 @@ TEST_F(StartUp, TheFirstStartExtractsAndUpdatesAndTheSecondDownloadsNothing) {
   Pack("package", "1.0.2", "Edition = 'installed later'");
   LaunchOnline();
   EXPECT_EQ(Edition(), "installed later");
+}
+
+TEST_F(StartUp, AFileThatAnUpdateTakesBackToThePackagesBytesIsReadFromThePackageAgain) {
+  const ContentFiles alongside[] = {{}, {{"config/extra.txt", "changed beside it"}}};
+  for (const ContentFiles& files : alongside) {
+    host.reset();
+    fs::remove_all(folder / "data");
+    Publish();
+    LaunchOnline();
+    ASSERT_EQ(Edition(), "new");
+
+    host.reset();
+    Pack("update", "1.0.2", "Edition = 'old'", files);
+    const auto fetchedSince = [this](size_t first) {
+      std::string paths;
+      for (const auto& request : std::views::drop(server.Requests(), first)) paths += request.path + " ";
+      return paths;
+    };
+    size_t requests = server.Requests().size();
+    LaunchOnline();
+    EXPECT_EQ(Edition(), "old") << files.size();
+    EXPECT_EQ(fetchedSince(requests), files.empty()
+                                          ? "/res/md5_files.txt /res/files.txt "
+                                          : "/res/md5_files.txt /res/files.txt /res/cfg/config_files.ab ");
+
+    requests = server.Requests().size();
+    LaunchOnline();
+    EXPECT_EQ(Edition(), "old") << files.size();
+    EXPECT_EQ(fetchedSince(requests), "/res/md5_files.txt ");
+  }
 }
 
 TEST_F(StartUp, AnUpdateCanBringANewAssetWithItsDependency) {

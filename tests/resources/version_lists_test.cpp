@@ -33,6 +33,16 @@ TEST_F(VersionLists, ReadsUpToAnEmptyLineAndWritesOneLineForEachName) {
   EXPECT_TRUE(VersionFile::IsCheckFileMd5(VersionFile("1.0\na/x|A|1"), VersionFile("1.0\nb/x|A|1")));
 }
 
+TEST_F(VersionLists, DroppingAFileNameDropsEveryEntryOfIt) {
+  VersionFile list("1.0\na/x.ab|AA|1\nlua/lua.ab|BB|2\nb/x.ab|CC|3\nz.ab|DD|4");
+  list.RemoveVerInfo("elsewhere/x.ab");
+  list.RemoveVerInfo("lua/lua.ab");
+  EXPECT_EQ(list.All_Save_Str(), "1.0\nz.ab|DD|4|1.0\n");
+  EXPECT_EQ(list.filelist().size(), 1u);
+  EXPECT_TRUE(list.LuaPaths().empty());
+  EXPECT_EQ(list.Find("z.ab")->md5, "DD");
+}
+
 TEST_F(VersionLists, AByteOrderMarkIsNoPartOfTheText) {
   const VersionFile list("\uFEFF1.2\na.ab|AA|1", "\uFEFFM|1|1.0");
   EXPECT_EQ(list.version->ToString(), "1.2");

@@ -30,6 +30,11 @@ bool HasDigest(const VerInfo& entry, const std::string& file) {
   }
 }
 
+void Forget(const VerInfo& cached) {
+  std::filesystem::remove(HostPathOf(cached.path));
+  VersionFileManager::Instance().cacheVersion->RemoveVerInfo(cached.path);
+}
+
 std::optional<VersionFile> ReadList() {
   try {
     VersionFile list(Files::Read(HostPathOf(VersionFile::kListFile)).value_or(""));

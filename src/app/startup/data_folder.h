@@ -16,6 +16,9 @@ std::filesystem::path HostPathOf(const std::string& listPath);
 /// False for a file that is missing or cannot be read.
 bool HasDigest(const VerInfo& entry, const std::string& file);
 
+/// Deletes the file and its entry in the cache list, so that the package's copy is read again.
+void Forget(const VerInfo& cached);
+
 /// The folder's own list; none when it is missing or cannot be read.
 std::optional<VersionFile> ReadList();
 /// Replaces that list by the cache list.

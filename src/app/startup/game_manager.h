@@ -66,6 +66,7 @@ class GameManager : public LuaBehaviour, public INoticeResponder {
   Routine CheckServer(bool& mayGoOn);
   void CheckDeveloperDevice(const std::string& header);
   Routine UpdateFiles(std::string query);
+  Routine DownloadAll(std::vector<VerInfo> files, std::string query);
   Routine AskToDownload(TransferPlan plan);
   /// Replaces the data folder's file, but only by a download that `isSound` accepts.
   Routine Download(VerInfo entry, std::string query, FileCheck isSound);

@@ -66,6 +66,19 @@ std::vector<VerInfo> ChangedFiles(const VersionFileManager& lists) {
   return files;
 }
 
+/// The data folder's copies of files that the server lists with the package's bytes again. Their entries
+/// are newer than the package's, so the cache rule would keep choosing them.
+std::vector<VerInfo> CopiesTakenBack(const VersionFileManager& lists) {
+  std::vector<VerInfo> copies;
+  for (const VerInfo& entry : lists.serverVersion->filelist()) {
+    const VerInfo* cached = lists.cacheVersion->Find(entry.path);
+    if (cached && cached->md5 != entry.md5 && lists.packageVersion->IsMd5Right(entry)) {
+      copies.push_back(*cached);
+    }
+  }
+  return copies;
+}
+
 }  // namespace
 
 Routine GameManager::OnUpdateResource() {
@@ -119,18 +132,24 @@ Routine GameManager::UpdateFiles(std::string query) {
   co_await request;
   if (!ReadFileList(*request, *lists.serverVersion)) co_return;
   const std::vector<VerInfo> files = ChangedFiles(lists);
+  const std::vector<VerInfo> takenBack = CopiesTakenBack(lists);
   Announce(CheckStep::kDone);
-  if (files.empty()) co_return;
+  if (files.empty() && takenBack.empty()) co_return;
 
+  if (!files.empty()) co_await DownloadAll(files, query);
+  for (const VerInfo& copy : takenBack) DataFolder::Forget(copy);
+  lists.cacheVersion->version = lists.serverVersion->version;
+  DataFolder::SaveCacheList();
+}
+
+Routine GameManager::DownloadAll(std::vector<VerInfo> files, std::string query) {
   const TransferPlan plan{VersionFileManager::GetFileTotalSize(files), static_cast<int32_t>(files.size())};
   co_await AskToDownload(plan);
   for (const VerInfo& entry : files) {
     co_await Download(entry, query, DataFolder::HasDigest);
-    lists.cacheVersion->AddOneVerInfo(entry);
+    VersionFileManager::Instance().cacheVersion->AddOneVerInfo(entry);
     Common::facade->SendNotification(NotiConst::UPDATE_DOWNLOADOK_ONEFILE, entry);
   }
-  lists.cacheVersion->version = lists.serverVersion->version;
-  DataFolder::SaveCacheList();
 }
 
 Routine GameManager::AskToDownload(TransferPlan plan) {

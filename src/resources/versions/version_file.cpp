@@ -90,6 +90,17 @@ void VersionFile::AddOneVerInfo(VerInfo entry) {
   filelist_.push_back(std::move(entry));
 }
 
+void VersionFile::RemoveVerInfo(std::string_view path) {
+  const std::string_view name = platform::ContentPath::FileName(path);
+  std::vector<VerInfo> entries = std::move(filelist_);
+  filelist_.clear();
+  fileDics_.clear();
+  luaPaths_.clear();
+  for (VerInfo& entry : entries) {
+    if (entry.filename() != name) AddOneVerInfo(std::move(entry));
+  }
+}
+
 const VerInfo* VersionFile::Find(std::string_view path) const {
   const auto found = fileDics_.find(platform::ContentPath::FileName(path));
   return found == fileDics_.end() ? nullptr : &filelist_[found->second];

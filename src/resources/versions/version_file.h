@@ -44,6 +44,8 @@ class VersionFile {
   void InitVersionFile(std::string_view listText);
   /// An entry without a version takes the list's.
   void AddOneVerInfo(VerInfo entry);
+  /// Drops every entry of the path's file name.
+  void RemoveVerInfo(std::string_view path);
 
   /// In the order added, repeated names included.
   const std::vector<VerInfo>& filelist() const { return filelist_; }
