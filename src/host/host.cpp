@@ -68,9 +68,9 @@ void Host::MountPackage() {
 void Host::LoadFirstScene() {
   const std::string& name = BuiltIn::Settings().firstScene;
   if (name.empty()) {
-    Application::Fail("The package's settings name no first scene");
+    Application::Fail(BuiltIn::kNoFirstScene);
   } else if (!SceneLoad::Now(name, SceneMode::Single)) {
-    Application::Fail(fmt::format("The first scene, {}, cannot be loaded", name));
+    Application::Fail(BuiltIn::FirstSceneFailure(name));
   }
   lastFrameStart_ = Clock::MonotonicSeconds();
 }

@@ -9,7 +9,7 @@ namespace {
 class ResourceBindings : public ScriptTest {
  protected:
   ResourceBindings() : ScriptTest(BindAll) {
-    PackContent({{"settings.json", R"({"bundles": {"props": "Assets/Props"}})"},
+    PackContent({{"settings.json", R"({"firstScene": "town", "bundles": {"props": "Assets/Props"}})"},
                  {"Assets/Props/barrel.template", R"({"tag": "Wood"})"},
                  {"resources/tips/first.txt", "Tap to fight"},
                  {"resources/town.scene", R"({"nodes": [{"name": "Well"}]})"}},

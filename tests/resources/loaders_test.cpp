@@ -22,7 +22,7 @@ using Corvane::ResourceManager;
 namespace {
 
 const ContentFiles kGame{
-    {"settings.json", R"({"bundles": {"common_icon_head": "Assets/Heads"}})"},
+    {"settings.json", R"({"firstScene": "Start", "bundles": {"common_icon_head": "Assets/Heads"}})"},
     {"Assets/Heads/hero.txt", "face"},
     {"Assets/Art/Scene/arena.scene",
      R"({"nodes": [{"template": "Assets/GameRes/UnitModel/footman.template"}]})"},

@@ -123,7 +123,6 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
       {"config/sub/ODD.xml", "", "taken by config/odd.ending"},
       {"proto/a.proto", "syntax = \"proto3\";\nmessage A { Y y = 1; }", "line 2, column 13"},
       {"proto/a.proto", "syntax = \"proto3\"; import \"gone.proto\";", "gone.proto"},
-      {"settings.json", R"({"firstScene": "Gone"})", "no Gone.scene"},
       {"settings.json", R"({"layers": {"Far": 32}})", "32"},
       {"settings.json", R"({"bundles": {"../x": "Assets/Sound"}})", "inside the package"},
       {"settings.json", R"({"bundles": {"x/lua": "Assets/Sound"}})", "lua.ab is taken"},
@@ -135,6 +134,47 @@ TEST_F(Packer, AFaultNamesFilePlaceAndReasonAndLeavesThePackageWhole) {
                                                       testing::StartsWith(path), HasSubstr(reason))));
   }
   EXPECT_TRUE(Package() == earlier);
+}
+
+TEST_F(Packer, RefusesSettingsThatStartUpWouldRefuseInItsWords) {
+  PackContent(kGame);
+  const ContentFiles earlier = Package();
+  // Not PackContent, which gives every game a first scene.
+  const auto pack = [this](const ContentFiles& files) {
+    const TempFolder content;
+    WriteContent(content.Path(), files);
+    pack::Pack(content.Path(), out, {1, 0, 0});
+  };
+  const auto changed = [](std::initializer_list<std::pair<const std::string, std::string>> changes,
+                          const char* removed) {
+    ContentFiles files = kGame;
+    files.erase(removed);
+    for (const auto& [path, text] : changes) files[path] = text;
+    return files;
+  };
+  const char* const noFirstScene = "The package's settings name no first scene";
+  const std::tuple<ContentFiles, const char*, std::string> faults[] = {
+      // Without the settings the layer is unknown too, but the settings are what is missing.
+      {changed({{"Assets/far.template", R"({"layer": "Far"})"}}, "settings.json"), "settings.json",
+       std::string(noFirstScene) + ": there is no such file"},
+      {changed({{"Settings.json", kGame.at("settings.json")}}, "settings.json"), "Settings.json",
+       std::string(noFirstScene) + ": the settings file must be named settings.json"},
+      {changed({{"settings.json", R"({"bundles": {"sound/sound": "Assets/Sound"}})"}}, ""), "settings.json",
+       noFirstScene},
+      {changed({{"settings.json", R"({"firstScene": ""})"}}, ""), "settings.json", noFirstScene},
+      {changed({{"settings.json", R"({"firstScene": "Gone"})"}}, ""), "settings.json",
+       "The first scene, Gone, cannot be loaded: there is no Gone.scene in resources/"},
+      {changed({{"settings.json", R"({"firstScene": "bush"})"}}, ""), "settings.json",
+       "The first scene, bush, cannot be loaded"},
+  };
+  for (const auto& [files, path, reason] : faults) {
+    EXPECT_THAT([&] { pack(files); },
+                ThrowsMessage<pack::ContentError>(testing::StartsWith(std::string(path) + ": " + reason)));
+  }
+  EXPECT_TRUE(Package() == earlier);
+
+  // The first scene is found as a run finds it.
+  pack(changed({{"settings.json", R"({"firstScene": "start"})"}}, ""));
 }
 
 TEST_F(Packer, RefusesAConfigurationThatStartUpWouldRefuse) {

@@ -26,7 +26,9 @@ class SoundService : public PageTest {
  public:
   SoundService() {
     const std::string sounds = "Assets/GameRes/BuildRes/Sound";
-    Start({{"settings.json", R"({"layers": {"NoSee": 20}, "bundles": {"sound/sound": ")" + sounds + "\"}}"},
+    Start({{"settings.json",
+            R"({"firstScene": "Start", "layers": {"NoSee": 20}, "bundles": {"sound/sound": ")" + sounds +
+                "\"}}"},
            {"resources/GameAudioMixer.mixer",
             R"({"Master": 1, "Master/music": 1, "Master/ui": 1, "Master/skills": 1, "Master/actions": 1})"},
            {sounds + "/bgm_main.wav", Wav(10000)},

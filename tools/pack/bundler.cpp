@@ -97,14 +97,19 @@ FileList AssetsLoadedByPath(const Content& content) {
 
 std::string BundleNameOf(const std::string& path) { return BundleFileName(RequestKey(path)); }
 
-void CheckFirstScene(const Content& content) {
-  const std::string& name = content.Settings().firstScene;
-  const auto isFirstScene = [&name](const ContentFile* file) {
-    return file->Kind() == SceneAsset::kExtension && ContentPath::Stem(file->path) == name;
-  };
-  if (!name.empty() && std::ranges::none_of(content.FilesIn(BuiltIn::kFolder), isFirstScene)) {
+/// Looks for the first scene as a run does, in the built-in resources.
+void CheckFirstScene(const std::string& name, const std::vector<BundleEntry>& builtIn) {
+  if (name.empty()) {
     throw ContentError(BuiltIn::kSettingsFile,
-                       fmt::format("firstScene: there is no {}.scene in {}", name, BuiltIn::kFolder));
+                       fmt::format("{}: \"firstScene\" is missing or empty", BuiltIn::kNoFirstScene));
+  }
+  const std::shared_ptr<Bundle> bundle = Bundle::FromEntries(builtIn, BuiltIn::kBundleFile);
+  const bool isThere = bundle->HasScene(name);
+  bundle->Unload(true);
+  if (!isThere) {
+    throw ContentError(BuiltIn::kSettingsFile,
+                       fmt::format("{}: there is no {}.scene in {}", BuiltIn::FirstSceneFailure(name), name,
+                                   BuiltIn::kFolder));
   }
 }
 
@@ -210,17 +215,15 @@ void AddAssetBundles(const Content& content, ListedFiles& listed) {
 }
 
 std::string MakeBuiltInBundle(const Content& content, const std::string& list, const std::string& header) {
-  CheckFirstScene(content);
   std::vector<BundleEntry> entries = SelfContained(content, content.FilesIn(BuiltIn::kFolder));
+  CheckFirstScene(content.Settings().firstScene, entries);
   for (const auto& [name, text] :
        {std::pair(VersionFile::kListFile, list), {VersionFile::kHeaderFile, header}}) {
     const std::string path = std::string(BuiltIn::kFolder) + name;
     if (!content.FilesIn(path).empty()) throw ContentError(path, "the version list takes this name");
     entries.push_back({path, TextAsset::kExtension, text});
   }
-  for (const ContentFile* file : content.FilesIn(BuiltIn::kSettingsFile)) {
-    if (file->path == BuiltIn::kSettingsFile) entries.push_back(EntryOf(*file, true));
-  }
+  entries.push_back(EntryOf(content.File(BuiltIn::kSettingsFile), true));
   return BundleFile::Encode(entries);
 }
 

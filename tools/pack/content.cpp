@@ -78,7 +78,16 @@ void Content::ReadFiles(const fs::path& folder) {
 
 void Content::ReadSettings() {
   const auto file = files_.find(BuiltIn::kSettingsFile);
-  if (file == files_.end()) return;
+  if (file == files_.end()) {
+    throw ContentError(
+        BuiltIn::kSettingsFile,
+        fmt::format("{}: there is no such file at the top of the content", BuiltIn::kNoFirstScene));
+  }
+  // The settings are packed, and looked for, under this name alone.
+  if (file->second.path != BuiltIn::kSettingsFile) {
+    throw ContentError(file->second.path, fmt::format("{}: the settings file must be named {}",
+                                                      BuiltIn::kNoFirstScene, BuiltIn::kSettingsFile));
+  }
   Reading(file->second.path, [&] {
     settings_ = PackageSettings::Parse(file->second.bytes);
     settings_.DefineLayers();

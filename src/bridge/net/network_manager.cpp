@@ -55,7 +55,8 @@ Routine Exchange(std::string url, LuaFunction func, bool isGet) {
   try {
     request = isGet ? WebRequest::Get(url) : StartPost(url);
   } catch (const std::exception& error) {
-    platform::Log::Error(std::string("The request is not sent: ") + error.what());
+    // The empty reply alone would not tell the team why; start-up has switched the log off.
+    platform::Log::Fault(std::string("The request is not sent: ") + error.what());
   }
   if (request) {
     co_await request;

@@ -29,8 +29,9 @@ class NetworkManager : public Manager {
   void SendMessage(ByteBuffer& buffer);
 
   /// A GET of the address, or a POST of its query as a signed form. `func` gets the reply's body whatever
-  /// the status. A request that cannot be made (a malformed query, a missing secret) is logged as an
-  /// error and sends nothing; `func` then gets an empty body in a later frame, as for a refused connection.
+  /// the status. A request that cannot be made (a malformed query, a missing secret) sends nothing, and
+  /// its cause is reported as a fault, which shows while the log is off; `func` then gets an empty body in
+  /// a later frame, as for a refused connection.
   void SendHttpMessage(std::string url, LuaFunction func, bool IsGetRequeset);
 
   void OnFrameStep() override;

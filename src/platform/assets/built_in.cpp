@@ -1,5 +1,7 @@
 #include "platform/assets/built_in.h"
 
+#include <fmt/core.h>
+
 #include "platform/assets/bundle.h"
 #include "platform/assets/content_path.h"
 #include "platform/assets/template.h"
@@ -45,6 +47,10 @@ void BuiltIn::Mount(std::shared_ptr<Bundle> bundle) {
 }
 
 const PackageSettings& BuiltIn::Settings() { return PerRun<Mounted>().settings; }
+
+std::string BuiltIn::FirstSceneFailure(std::string_view name) {
+  return fmt::format("The first scene, {}, cannot be loaded", name);
+}
 
 std::shared_ptr<Asset> BuiltIn::Find(std::string_view path, bool (*accept)(const Asset*)) {
   const std::shared_ptr<Bundle> bundle = PerRun<Mounted>().bundle;

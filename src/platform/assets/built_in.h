@@ -36,6 +36,10 @@ inline constexpr const char* kBundleFile = "built_in.ab";
 inline constexpr const char* kFolder = "resources/";
 inline constexpr const char* kSettingsFile = "settings.json";
 
+/// What a run says, and stops with, when the settings name no first scene or one that it cannot load.
+inline constexpr const char* kNoFirstScene = "The package's settings name no first scene";
+std::string FirstSceneFailure(std::string_view name);
+
 /// Makes the bundle the run's built-in resources and defines its layers. Throws for malformed settings.
 void Mount(std::shared_ptr<Bundle> bundle);
 const PackageSettings& Settings();

@@ -1,5 +1,7 @@
 #include "ui/lists/ui_better_grid.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "foundation/my_tools.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/panel.h"
@@ -32,6 +35,7 @@ void UIBetterGrid::InitGridView(Handle<Node> item, BatterCall fill, int32_t coun
   createCount = std::min(dataCount_, cacheCount);
   Call = std::move(fill);
   IsResetPosition = IsNeedRest;
+  WarnOfAPartRow();
   const bool hasView = FindScrollView();
   StopSlideIn();
   FitSizingWidget();
@@ -47,6 +51,14 @@ void UIBetterGrid::InitGridView(Handle<Node> item, BatterCall fill, int32_t coun
   if (IsDestroyed()) return;
   if (!IsNeedRest) ReturnTo(panelPosition, clipOffset);
   if (isPlayTween && !IsDestroyed()) GetNode().Add<UITweenMove>();
+}
+
+void UIBetterGrid::WarnOfAPartRow() const {
+  if (cacheCount <= 0 || cacheCount % PerLine() == 0) return;
+  Log::WarningOnce(fmt::format(
+      "The grid {}: cacheCount {} is no whole number of rows of perCellCount {}, so the empty cells of its "
+      "last row hide data rows",
+      GetNode().Path(), cacheCount, perCellCount));
 }
 
 void UIBetterGrid::AddMissingItems(Handle<Node> item) {

@@ -84,6 +84,9 @@ class UIBetterGrid : public Component {
 
   bool FindScrollView();
   void TakeChildren(Order comesBefore);
+  /// Items wrap by the rows that they cover and keep their column, so a cache that ends in a part row
+  /// never shows the data of that row's empty cells.
+  void WarnOfAPartRow() const;
   void AddMissingItems(Handle<Node> item);
   void FitSizingWidget();
   void FillFromStart();

@@ -73,14 +73,20 @@ TEST_F(HttpMessages, APostThatCannotBeSignedIsNotSentButAnsweredAsARefusedConnec
       {"/api?a=1&a=2", "the query gives \"a\" twice"},
       {"/api?a=1", "VELQUORIN_APP_SECRET is not set"},
   };
+  // As start-up leaves it: the cause must show all the same.
+  platform::Log::SetEnabled(false);
   for (const auto& [query, cause] : cases) {
     if (query == cases[2].first) unsetenv(SignMethod::kSecretVariable);
-    EXPECT_EQ(ReplyTo(server->Url(query), false), "") << query;
+    Send(server->Url(query), false);
+    EXPECT_TRUE(Lua().Find("reply").IsNil()) << query;
+    RunFrames();
+    EXPECT_EQ(Eval("reply"), "") << query;
     const auto isCause = [cause](const platform::LogMessage& message) {
       return message.kind == platform::LogKind::Error && message.text.find(cause) != std::string::npos;
     };
     EXPECT_EQ(std::ranges::count_if(log, isCause), 1) << query;
   }
+  platform::Log::SetEnabled(true);
   EXPECT_EQ(Logged("password"), 0);
   EXPECT_TRUE(server->Requests().empty());
 

@@ -23,8 +23,10 @@ void WriteContent(const std::filesystem::path& folder, const ContentFiles& files
 
 void PackContent(const ContentFiles& files, const std::string& version) {
   RegisterResourceComponents();
+  ContentFiles game = files;
+  game.insert({{"resources/Start.scene", "{}"}, {"settings.json", R"({"firstScene": "Start"})"}});
   const TempFolder content;
-  WriteContent(content.Path(), files);
+  WriteContent(content.Path(), game);
   const std::filesystem::path& package = Device::Profile().packageFolder;
   pack::Pack(content.Path(), package, Version::Parse(version));
   BuiltIn::Mount(Bundle::FromFile(package / BuiltIn::kBundleFile));

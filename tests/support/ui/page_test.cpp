@@ -45,7 +45,8 @@ void PageTest::Start(ContentFiles files) {
   const auto add = [&files](const std::string& path, std::string text) {
     files.emplace("Assets/GameRes/BuildRes/UI/" + path + ".template", std::move(text));
   };
-  files.emplace("settings.json", R"({"layers": {"NoSee": 20, "SystemDialog": 8, "TMSkill": 12}})");
+  files.emplace("settings.json",
+                R"({"firstScene": "Start", "layers": {"NoSee": 20, "SystemDialog": 8, "TMSkill": 12}})");
   add("Common/Prefabs/CommonPrefab", kCommon);
   add("Animated", PageTemplate(0, kAnimation));
   for (char name = 'A'; name <= 'H'; ++name) add({name}, PageTemplate(name == 'A' ? -200 : 0));

@@ -75,6 +75,32 @@ TEST_F(RecyclingGrid, DragsRecycleTheItemsUpToTheEndOfTheData) {
   EXPECT_EQ(grid->GetNode().ChildCount(), 5);
 }
 
+TEST_F(RecyclingGrid, WarnsOnceOfACacheThatIsNoWholeNumberOfRowsAndWrapsAsEver) {
+  Make("Vertical", R"("perCellCount": 2, "cacheCount": 9)");
+  grid->GetNode().SetName("Heroes");
+  Init(40);
+  Init(40);
+  const auto isWarning = [](const LogMessage& message) {
+    return message.kind == LogKind::Warning && message.text.find("Heroes") != std::string::npos &&
+           message.text.find("perCellCount 2") != std::string::npos &&
+           message.text.find("cacheCount 9") != std::string::npos &&
+           message.text.find("hide data rows") != std::string::npos;
+  };
+  EXPECT_EQ(std::ranges::count_if(log, isWarning), 1);
+
+  // Nine items cover five rows, so each wraps by five rows and keeps its column: index 9 has no item.
+  filled.clear();
+  finger.Drag(At(0, -100), {0, 200});
+  EXPECT_THAT(filled, ElementsAre("0011", "0012"));
+  EXPECT_EQ(grid->GetNode().Find("0012")->LocalPosition(), Vec3(100, -500, 0));
+  EXPECT_FALSE(grid->GetNode().Find("0010"));
+
+  view->GetNode().DestroyNow();
+  Make("Vertical", R"("perCellCount": 2, "cacheCount": 10)");
+  Init(40);
+  EXPECT_EQ(Logged("cacheCount"), 1) << "whole rows are no mistake";
+}
+
 TEST_F(RecyclingGrid, ShowsAnIndexFromAnywhereAndStopsAtTheEnds) {
   Make("Horizontal", R"("perCellCount": 2, "cacheCount": 10, "Islua": false)");
   Init(199);
