@@ -65,7 +65,9 @@ std::variant<HostOptions, ExitStatus> ParseHostOptions(int argc, const char* con
   CLI::App app("Runs a packed game on an emulated phone.", "velquorin");
   AddOption(app, "--package", "OUT", "What velquorin-pack made", IntoPath(options.package))->required();
   AddOption(app, "--data", "DIR", "The persistent data path", IntoPath(options.data))->required();
-  app.add_flag("--headless", options.headless, "No window, no sound; frames of 1/60 s as fast as they run");
+  app.add_flag_callback(
+      "--headless", [&options] { options.headless = options.unattended = true; },
+      "No window, no sound, nobody to ask; frames of 1/60 s as fast as they run");
   AddOption(app, "--seed", "N", "Seeds the random source; the time by default",
             [&](const std::string& text) { options.seed = ReadNumber<uint64_t>(text, 0, UINT64_MAX); });
   AddOption(app, "--frames", "N", "Quit after N frames",

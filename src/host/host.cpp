@@ -45,7 +45,8 @@ Host::Host(HostOptions options) : options_(std::move(options)), engine_(options_
   MountPackage();
   Device::Configure({.packageFolder = options_.package,
                      .dataFolder = options_.data,
-                     .reachability = options_.offline ? Reachability::None : Reachability::LocalNetwork});
+                     .reachability = options_.offline ? Reachability::None : Reachability::LocalNetwork,
+                     .unattended = options_.unattended});
   Screen::SetSize(options_.screenWidth, options_.screenHeight);
   InstallPlugins();
   ApplyStartSettings(options_.settings);

@@ -15,6 +15,9 @@ struct HostOptions {
   std::filesystem::path data;
   /// No window and no sound; frames of 1/60 s as fast as they run.
   bool headless = false;
+  /// Nobody plays: start-up confirms what it would ask the player, or ends the run where a prompt would
+  /// stop it, and says so on standard error. --headless sets it; a test that plays the player leaves it off.
+  bool unattended = false;
   uint64_t seed = 0;
   /// Quit after this many.
   std::optional<int64_t> frames;

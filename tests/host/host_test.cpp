@@ -89,10 +89,12 @@ TEST_F(HostRun, OptionsShapeOneRunAndNotTheNext) {
     EXPECT_EQ(Clock::Frame(), 2);
     EXPECT_EQ(Screen::Height(), 1280);
     EXPECT_EQ(Device::NetworkReachability(), Reachability::None);
+    EXPECT_TRUE(Device::Profile().unattended);
     EXPECT_EQ(AppConst::WebUrl, "http://127.0.0.1/?a=b");
     EXPECT_EQ(AppConst::ServerDircName(), "Android_PellwinRes_GF_WORLD");
   }
   const Host next(plain);
+  EXPECT_FALSE(Device::Profile().unattended);
   EXPECT_EQ(AppConst::Plat_Id, 0);
   EXPECT_EQ(AppConst::ServerDircName(), "Android_PellwinRes_GF");
 }

@@ -73,20 +73,28 @@ class SampleGame : public GameTest {
   }
 };
 
-TEST_F(SampleGame, TheTourPlaysEveryModeAndQuits) {
-  Start({"UserId=tour"});
-  testing::internal::CaptureStdout();
-  const bool quits = RunUntil(Application::IsQuitting);
-  const std::string output = testing::internal::GetCapturedStdout();
+// A developer's device also runs the developer's own script, which the sample does not ship.
+TEST_F(SampleGame, TheTourPlaysEveryModeAndQuitsAlsoOnADevelopersDevice) {
+  for (const bool isDeveloper : {false, true}) {
+    SCOPED_TRACE(isDeveloper ? "a developer's device" : "a player's device");
+    Start({"UserId=tour", isDeveloper ? "IsGm=true" : "IsGm=false"});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool quits = RunUntil(Application::IsQuitting);
+    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
 
-  EXPECT_TRUE(quits);
-  EXPECT_THAT(
-      Split(Trim(output), '\n'),
-      ElementsAre("Velquorin 1.0.0", MatchesRegex("idle: a wave beaten, \\+[1-9][0-9]* coins"),
-                  MatchesRegex("story: Victory, \\+[1-9][0-9]* coins"), "retreat: Defeat, +0 coins",
-                  MatchesRegex("defence: Victory, \\+[1-9][0-9]* coins"), "country: Victory, +800 coins",
-                  "chronicle: scrolled to day 365 with 9 rows", "settings: music off, then on",
-                  MatchesRegex("quit: [1-9][0-9]* coins in the purse")));
+    EXPECT_TRUE(quits) << errors;
+    EXPECT_EQ(host->Finish(), ExitStatus::Success);
+    EXPECT_THAT(
+        Split(Trim(output), '\n'),
+        ElementsAre("Velquorin 1.0.0", MatchesRegex("idle: a wave beaten, \\+[1-9][0-9]* coins"),
+                    MatchesRegex("story: Victory, \\+[1-9][0-9]* coins"), "retreat: Defeat, +0 coins",
+                    MatchesRegex("defence: Victory, \\+[1-9][0-9]* coins"), "country: Victory, +800 coins",
+                    "chronicle: scrolled to day 365 with 9 rows", "settings: music off, then on",
+                    MatchesRegex("quit: [1-9][0-9]* coins in the purse")));
+    EXPECT_EQ(Count(errors, "3rd/editor_xml_not_build/HouTaiCtrl"), isDeveloper ? 1 : 0) << errors;
+  }
 }
 
 TEST_F(SampleGame, ATappedChestPaysAndTheCoinsOutlastTheRun) {

@@ -11,7 +11,8 @@ class StartUpScripts : public GameTest {
   ExitStatus Play(const std::string& script) {
     // A data folder of the same version would keep the scripts of the game before.
     std::filesystem::remove_all(folder / "data");
-    Pack("package", "1.0.0", script);
+    Pack("package", "1.0.0", script,
+         {{"scripts/3rd/editor_xml_not_build/HouTaiCtrl.lua", "error('the developer tools broke')"}});
     Launch();
     EXPECT_FALSE(RunUntil([] { return false; }));
     const ExitStatus status = host->Finish();
@@ -28,6 +29,7 @@ TEST_F(StartUpScripts, AnErrorOfStartUpEndsTheRunAndALaterOneOnlyCounts) {
       {"require 'Pages/Gone'", ExitStatus::CannotGoOn, "module 'Pages/Gone' not found"},
       {"GameManager = {OnInitPlatId = function() error('no platform') end}", ExitStatus::CannotGoOn,
        "no platform"},
+      {"AppConst.IsGm = true", ExitStatus::CannotGoOn, "the developer tools broke"},
       {"GameManager = {OnInitPlatId = function() Application.Quit() end,"
        " OnApplicationQuit = function() error('late') end}",
        ExitStatus::UnhandledError, ""},

@@ -6,6 +6,7 @@
 #include "bridge/net/socket_client.h"
 #include "bridge/script/lua_manager.h"
 #include "foundation/hub/app_facade.h"
+#include "host/command_line.h"
 #include "platform/assets/built_in.h"
 #include "platform/assets/bundle_file.h"
 #include "platform/assets/scene_load.h"
@@ -50,9 +51,21 @@ class StartUp : public GameTest {
     Pack("update", "1.0.1", "Edition = 'new'", std::move(files));
     server.ServeFolder("/res/", folder / "update/assets");
   }
-  void LaunchOnline(const std::string& primary = "") {
-    Launch({"ServerDircName=res", "md5FileUrl=" + (primary.empty() ? server.Url() : primary),
-            "againmd5FileUrl=" + server.Url(), "WebUrl=" + server.Url()});
+  std::vector<std::string> OnlineSettings(const std::string& primary = "") {
+    return {"ServerDircName=res", "md5FileUrl=" + (primary.empty() ? server.Url() : primary),
+            "againmd5FileUrl=" + server.Url(), "WebUrl=" + server.Url()};
+  }
+  void LaunchOnline(const std::string& primary = "") { Launch(OnlineSettings(primary)); }
+  /// Online, as the command line starts it with --headless: with nobody to answer.
+  void LaunchHeadless() {
+    const std::string package = folder / "package", data = folder / "data";
+    std::vector<std::string> words{"velquorin", "--headless", "--package", package, "--data", data};
+    for (const std::string& setting : OnlineSettings()) words.insert(words.end(), {"--set", setting});
+    std::vector<const char*> arguments;
+    for (const std::string& word : words) arguments.push_back(word.c_str());
+    host.reset();
+    host.emplace(
+        std::get<HostOptions>(ParseHostOptions(static_cast<int>(arguments.size()), arguments.data())));
   }
   /// Which scripts a start ends up running.
   std::string Edition() { return RunUntilScriptsRun() ? Eval("Edition") : "none"; }
@@ -188,6 +201,25 @@ TEST_F(StartUp, ALargeUpdateWaitsForThePlayer) {
   LaunchOnline();
   Tap("Button_sure");
   EXPECT_EQ(Edition(), "new");
+}
+
+TEST_F(StartUp, AHeadlessRunTakesALargeUpdateAndEndsAtAFullPackagePrompt) {
+  Publish({{"config/padding.txt", std::string(6 << 20, 'x')}});
+  testing::internal::CaptureStderr();
+  LaunchHeadless();
+  const std::string edition = Edition();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(edition, "new");
+  EXPECT_EQ(Count(errors, "start-up confirms for the player: 检测到更新资源，本次更新文件的大小为6"), 1)
+      << errors;
+
+  server.Serve("/res/md5_files.txt", {.body = ToUpper(Md5Hex("package")) + "|7|2.0|2.0|2.0|game/full.apk,0"});
+  LaunchHeadless();
+  EXPECT_FALSE(RunUntil([] { return LuaBehaviour::initialize; }));
+  EXPECT_EQ(host->Finish(), ExitStatus::CannotGoOn);
+  EXPECT_THAT(std::string(Application::Failure()),
+              HasSubstr("检测到有新版本的游戏安装包，大小为7B，确认要下载更新吗？"));
+  host.reset();
 }
 
 TEST_F(StartUp, TheUpdateScreenCountsFinishedFilesAndTheOneUnderWay) {

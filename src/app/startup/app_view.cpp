@@ -7,7 +7,9 @@
 
 #include "foundation/hub/app_facade.h"
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/device/device.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/controls/slider.h"
 #include "platform/widgets/label.h"
@@ -145,10 +147,16 @@ void AppView::OfferUpdate(const TransferPlan& plan) {
   Reset(plan);
   checkRes_obj->SetActive(false);
   if (plan.isFullPackage || !NeedUpdateDialog(Total_Ext_FileSize)) return BeginUpdate();
+  const std::string question = fmt::format("检测到更新资源，本次更新文件的大小为{0}，确认要更新吗？",
+                                           VersionFileManager::ParseSize(Total_Ext_FileSize));
+  if (platform::Device::Profile().unattended) {
+    // Start-up would wait for ever for a button that nobody presses.
+    platform::Log::Fault("Nobody holds the device, so start-up confirms for the player: " + question);
+    return BeginUpdate();
+  }
   download_obj->SetActive(true);
   tishi_lbl->SetText("");
-  update_lbl->SetText(fmt::format("检测到更新资源，本次更新文件的大小为{0}，确认要更新吗？",
-                                  VersionFileManager::ParseSize(Total_Ext_FileSize)));
+  update_lbl->SetText(question);
 }
 
 void AppView::ApplyDownloadNote(const Notification& note) {

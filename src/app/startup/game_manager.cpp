@@ -1,5 +1,7 @@
 #include "app/startup/game_manager.h"
 
+#include <fmt/core.h>
+
 #include "app/scenes/enter_scene_manager.h"
 #include "bridge/devtools/on_screen_console.h"
 #include "bridge/net/network_manager.h"
@@ -9,6 +11,7 @@
 #include "config/static_data_model.h"
 #include "foundation/debugger.h"
 #include "foundation/hub/app_facade.h"
+#include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/device/device.h"
 #include "platform/net/web_request.h"
@@ -115,9 +118,16 @@ void GameManager::StartScripts() {
   Util::CallFuncNoRetNoArgs("GameManager.OnInitOK");
   Common::uiManager->PutFixed_UI_List();
   Util::CallFuncNoRetNoArgs("GameManager.OnInitPackageVersion");
-  if (AppConst::IsGm) Common::luaManager->DoFile("3rd/editor_xml_not_build/HouTaiCtrl");
+  if (AppConst::IsGm) RunDeveloperScript();
   if (!Util::NetAvailable()) Common::uiManager->showToast("网络不可用请检查网络连接!");
   Util::CallFuncNoRetNoArgs("GameManager.OnInitPlatId");
+}
+
+void GameManager::RunDeveloperScript() {
+  constexpr std::string_view kScript = "3rd/editor_xml_not_build/HouTaiCtrl";
+  if (Common::luaManager->HasFile(kScript)) return Common::luaManager->DoFile(kScript);
+  // A developer's add-on, which a game need not ship; said even while the log is off.
+  platform::Log::Fault(fmt::format("There is no developer script {}; start-up goes on without it", kScript));
 }
 
 bool GameManager::OnMessage(const platform::Message& message) {

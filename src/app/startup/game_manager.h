@@ -89,6 +89,7 @@ class GameManager : public LuaBehaviour, public INoticeResponder {
   Routine CopyProtocolFile();
   void lua_int_ok();
   void StartScripts();
+  void RunDeveloperScript();
 
   Handle<Node> startUpView_;
   int32_t cur_extra_count = 0;

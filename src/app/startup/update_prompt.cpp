@@ -4,12 +4,17 @@
 #include "app/startup/startup_notes.h"
 #include "foundation/hub/app_facade.h"
 #include "platform/core/application.h"
+#include "platform/device/device.h"
 #include "platform/widgets/label.h"
 #include "ui/widgets/auto_find_widget.h"
 
 using platform::Label;
 
 void UpdatePrompt::ShowOn(Node& startUpView) const {
+  if (platform::Device::Profile().unattended) {
+    // Start-up goes no further than a prompt, and nobody would ever answer this one.
+    return platform::Application::Fail("A new package is needed, and nobody holds the device: " + question);
+  }
   Common::facade->SendNotification(NotiConst::CHECK_RES, std::string(CheckStep::kDone));
   const Handle<Node> original = startUpView.Get<AppView>()->Dialog();
   Node& dialog = original->Clone(original->Parent());

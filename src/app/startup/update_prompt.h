@@ -6,7 +6,8 @@
 
 #include "foundation/engine_types.h"
 
-/// A question about a new application package. Its other button quits the game.
+/// A question about a new application package. Its other button quits the game. A device that nobody
+/// holds cannot answer it, so there it ends the run instead.
 struct UpdatePrompt {
   std::string question;
   std::string confirmCaption;

@@ -63,8 +63,7 @@ void LuaManager::StartScripts(const Action& call) {
   // The host may have been closed while the bundles loaded, and the scripts can close it too.
   if (!lua_) return;
   // Nothing else would ever end such a run.
-  if (!loader_->ReadFile(kMainScript))
-    return platform::Application::Fail("The script Main.lua cannot be found");
+  if (!HasFile(kMainScript)) return platform::Application::Fail("The script Main.lua cannot be found");
   try {
     lua_->Start();
     DoFile(kMainScript);

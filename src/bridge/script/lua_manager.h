@@ -29,6 +29,8 @@ class LuaManager : public Manager {
   void InitStart(Action call);
   /// Throws lua::Error when the file is missing or fails.
   void DoFile(std::string_view filename);
+  /// Whether DoFile would find the file. False without a state.
+  bool HasFile(std::string_view filename) const { return lua_ && lua_->HasFile(filename); }
 
   /// Calls a global function by its dotted name and answers its first result. Nil arguments are left
   /// out. Without a state or without the function nothing happens; a script error throws lua::Error.

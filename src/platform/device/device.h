@@ -36,6 +36,8 @@ struct DeviceProfile {
   std::string identifier;
   std::string packageIdentifier = "com.velquorin.game";
   Hardware hardware = Hardware::Detect();
+  /// Nobody holds it, so nobody answers what the game asks the player.
+  bool unattended = false;
 };
 
 /// The device the game runs on. Main thread only.

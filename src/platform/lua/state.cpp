@@ -22,11 +22,16 @@ void PushChunk(lua_State* lua, std::string_view bytes, const std::string& chunkN
   }
 }
 
-/// "Logic.Network", "Logic/Network" and "Logic/Network.lua" are one file.
-bool PushFile(lua_State* lua, FileLoader* loader, std::string_view name) {
+/// "Logic.Network", "Logic/Network" and "Logic/Network.lua" are one file, "Logic/Network".
+std::string PathOfScript(std::string_view name) {
   if (name.ends_with(".lua")) name.remove_suffix(4);
   std::string path(name);
   std::ranges::replace(path, '.', '/');
+  return path;
+}
+
+bool PushFile(lua_State* lua, FileLoader* loader, std::string_view name) {
+  const std::string path = PathOfScript(name);
   const std::optional<std::string> bytes = loader ? loader->ReadFile(path) : std::nullopt;
   if (bytes) PushChunk(lua, *bytes, "@" + path + ".lua");
   return bytes.has_value();
@@ -121,6 +126,8 @@ Value State::DoFile(std::string_view name) {
   lua.Call(0);
   return TopValue(lua);
 }
+
+bool State::HasFile(std::string_view name) const { return loader_ && loader_->ReadFile(PathOfScript(name)); }
 
 Table State::Globals() const { return {Thread(), LUA_GLOBALSINDEX}; }
 

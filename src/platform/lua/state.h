@@ -35,6 +35,8 @@ class State {
   /// Each answers the chunk's first result. A missing file is an Error.
   Value DoString(std::string_view source, std::string_view chunkName = "text");
   Value DoFile(std::string_view name);
+  /// Whether DoFile would find the file.
+  bool HasFile(std::string_view name) const;
 
   Table Globals() const;
   Table NewTable() const;

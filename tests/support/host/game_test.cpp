@@ -79,3 +79,9 @@ std::string GameTest::TextOf(const std::string& label) { return Await(label)->Ge
 std::string GameTest::Eval(const std::string& expression) {
   return Common::luaManager->Lua()->DoString("return tostring(" + expression + ")").AsText();
 }
+
+int GameTest::Count(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}

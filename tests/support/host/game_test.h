@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/host.h"
 #include "support/platform/engine_test.h"
@@ -33,6 +34,8 @@ class GameTest : public testing::Test {
   std::string TextOf(const std::string& label);
   /// The text form of a script expression.
   std::string Eval(const std::string& expression);
+  /// How often `part` stands in `text`, as in what a run wrote to standard error.
+  static int Count(std::string_view text, std::string_view part);
 
   uint64_t seed = 0;  ///< Of the next launch.
   TempFolder folder;
