@@ -210,7 +210,10 @@ TEST_F(StartUp, AHeadlessRunTakesALargeUpdateAndEndsAtAFullPackagePrompt) {
   const std::string edition = Edition();
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(edition, "new");
-  EXPECT_EQ(Count(errors, "start-up confirms for the player: 检测到更新资源，本次更新文件的大小为6"), 1)
+  EXPECT_EQ(Count(errors,
+                  "[Log] Nobody holds the device, so start-up confirms for the player: "
+                  "检测到更新资源，本次更新文件的大小为6"),
+            1)
       << errors;
 
   server.Serve("/res/md5_files.txt", {.body = ToUpper(Md5Hex("package")) + "|7|2.0|2.0|2.0|game/full.apk,0"});

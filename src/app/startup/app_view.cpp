@@ -151,7 +151,7 @@ void AppView::OfferUpdate(const TransferPlan& plan) {
                                            VersionFileManager::ParseSize(Total_Ext_FileSize));
   if (platform::Device::Profile().unattended) {
     // Start-up would wait for ever for a button that nobody presses.
-    platform::Log::Fault("Nobody holds the device, so start-up confirms for the player: " + question);
+    platform::Log::Notice("Nobody holds the device, so start-up confirms for the player: " + question);
     return BeginUpdate();
   }
   download_obj->SetActive(true);

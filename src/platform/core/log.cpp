@@ -61,6 +61,7 @@ void Unhandled(std::string text, std::string where) {
 
 int UnhandledCount() { return unhandledCount; }
 void Fault(std::string text) { Emit({LogKind::Error, std::move(text)}, true); }
+void Notice(std::string text) { Emit({LogKind::Log, std::move(text)}, true); }
 void SetEnabled(bool value) { enabled = value; }
 bool IsEnabled() { return enabled; }
 void SetEcho(Echo value) { echo = value; }

@@ -29,9 +29,12 @@ void WarningOnce(std::string text);
 /// An error that nobody handled. It is counted, and shown even while the log is off.
 void Unhandled(std::string text, std::string where);
 int UnhandledCount();
-/// A fault in the game's files that the game goes on without, such as a damaged bundle. It is shown
-/// even while the log is off, as an unhandled error is, but not counted as one.
+/// A fault that the game goes on without, such as a damaged bundle or a request that cannot be made. It
+/// is shown even while the log is off, as an unhandled error is, but not counted as one.
 void Fault(std::string text);
+/// News for whoever runs the game that is no fault, such as an answer given for a player who is not
+/// there. It is shown even while the log is off.
+void Notice(std::string text);
 
 /// The game's switch. While it is off, messages reach neither standard error nor the receiver.
 void SetEnabled(bool enabled);
