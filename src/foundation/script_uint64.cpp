@@ -20,12 +20,11 @@ uint32_t ReadHalf(const Table& pair, const char* key) {
   return static_cast<uint32_t>(half);
 }
 
-/// The two halves, each as a decimal number of type T. Parts after the second are not read.
-template <class T>
-std::array<T, 2> ParseHalves(std::string_view guid) {
+/// The two halves, each an unsigned 32-bit decimal number. Parts after the second are not read.
+std::array<uint32_t, 2> ParseHalves(std::string_view guid) {
   const auto parts = platform::Split(guid, '_');
-  const auto high = platform::ParseNumber<T>(parts[0]);
-  const auto low = parts.size() > 1 ? platform::ParseNumber<T>(parts[1]) : std::nullopt;
+  const auto high = platform::ParseNumber<uint32_t>(parts[0]);
+  const auto low = parts.size() > 1 ? platform::ParseNumber<uint32_t>(parts[1]) : std::nullopt;
   if (!high || !low) throw std::invalid_argument("\"" + std::string(guid) + "\" is not a unique id");
   return {*high, *low};
 }
@@ -48,13 +47,13 @@ bool IsUnit64Text(std::string_view text) {
 }
 
 void AddUnit64FromString(const Table& table, std::string_view key, std::string_view data) {
-  const auto [high, low] = ParseHalves<uint32_t>(data);
+  const auto [high, low] = ParseHalves(data);
   SetUnit64(table.NewTable(key), ConvertToUInt64(high, low));
 }
 
 void AddUnit64FromString(const Table& table, int32_t key, std::string_view data) {
-  const auto [high, low] = ParseHalves<int32_t>(data);
-  table.NewTable(key).Set(kHigh, high).Set(kLow, low);
+  const auto [high, low] = ParseHalves(data);
+  table.NewTable(key).Set(kHigh, static_cast<int32_t>(high)).Set(kLow, static_cast<int32_t>(low));
 }
 
 void AddUnit64FormLong(const Table& table, std::string_view key, int32_t data) {

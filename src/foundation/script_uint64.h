@@ -29,7 +29,7 @@ void SetUnit64(const platform::lua::Table& pair, uint64_t num);
 bool IsUnit64Text(std::string_view text);
 /// Each stores a new pair under the key. A text that is no unique id throws and stores nothing.
 void AddUnit64FromString(const platform::lua::Table& table, std::string_view key, std::string_view data);
-/// In a list the halves are signed numbers, each read as such: a half beyond 2147483647 throws.
+/// In a list the halves are signed numbers: each keeps its 32 bits, so 3000000000 is stored as -1294967296.
 void AddUnit64FromString(const platform::lua::Table& table, int32_t key, std::string_view data);
 void AddUnit64FormLong(const platform::lua::Table& table, std::string_view key, int32_t data);
 

@@ -97,19 +97,29 @@ TEST_F(Tools, SixtyFourBitValuesTravelAsTwoHalves) {
   platform::lua::State lua;
   const auto table = lua.NewTable();
   AddUnit64FromString(table, "guid", "4000000000_7");
-  AddUnit64FromString(table, 1, "2147483647_-7");
   AddUnit64FormLong(table, "minusOne", -1);
   EXPECT_EQ(ConvertMyUnit64ToUnit64(table.Get("guid").AsTable()), 4000000000ull << 32 | 7);
   EXPECT_EQ(ConvertMyUnit64ToUnit64(table.Get("minusOne").AsTable()), UINT64_MAX);
-  EXPECT_EQ(table.Get(1).AsTable().Require<double>("hiUint"), 2147483647);
-  EXPECT_EQ(table.Get(1).AsTable().Require<double>("lowUint"), -7);
 
+  // A list holds each half as the signed number with the same 32 bits.
+  const struct {
+    const char* id;
+    double high, low;
+  } listed[] = {{"3000000000_2", -1294967296, 2},
+                {"4294967295_4294967295", -1, -1},
+                {"2147483647_2147483648", 2147483647, -2147483648.0}};
+  for (const auto& [id, high, low] : listed) {
+    AddUnit64FromString(table, 1, id);
+    EXPECT_EQ(table.Get(1).AsTable().Require<double>("hiUint"), high) << id;
+    EXPECT_EQ(table.Get(1).AsTable().Require<double>("lowUint"), low) << id;
+  }
   EXPECT_THROW(ConvertMyUnit64ToUnit64(table.Get(1).AsTable()), std::out_of_range);
-  EXPECT_THROW(AddUnit64FromString(table, "bad", "7"), std::invalid_argument);
-  EXPECT_THROW(AddUnit64FromString(table, "bad", "-1_7"), std::invalid_argument);
+
+  for (const char* id : {"7", "-1_7", "1_-7", "4294967296_1", "1_x"}) {
+    EXPECT_THROW(AddUnit64FromString(table, "bad", id), std::invalid_argument) << id;
+    EXPECT_THROW(AddUnit64FromString(table, 2, id), std::invalid_argument) << id;
+  }
   EXPECT_TRUE(table.Get("bad").IsNil());
-  // A list's halves are signed: one that only fits unsigned is refused, not turned negative.
-  EXPECT_THROW(AddUnit64FromString(table, 2, "4000000000_7"), std::invalid_argument);
   EXPECT_TRUE(table.Get(2).IsNil());
 
   for (const char* id : {"4294967295_0", "1_2", "0_0"}) EXPECT_TRUE(IsUnit64Text(id)) << id;

@@ -141,6 +141,25 @@ TEST_F(StoryBattle, HeroesMergeIntoARowOfTheHeroTable) {
   EXPECT_EQ(alive.LastValue()->unitInfo->AttrHp(), 1000);
 }
 
+TEST_F(StoryBattle, AMergePartnerWhoseGuidIsPastTheSignedRangeIsReported) {
+  Run(R"(function BattleDataParser.SendFightEventsRequst(report)
+           Ctrl.Report(report.flag)
+           for _, event in ipairs(report.events) do
+             local change = event.effect_info and event.effect_info.change
+             if change and change.effects then Ctrl.Partner(change.effects[1].hiUint, change.effects[1].lowUint) end
+           end
+         end)");
+  Start(R"(AtkFightUnitInfos = {Hero(1), Monster(2, {guid = '3000000000_2', id = 2, mapIndex = 1})},
+           DefFightUnitInfos = {Wave{Dummy(11)}})");
+  ASSERT_TRUE(RunUntilState(FIGHT));
+  Apply(kHeroMerge, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Calls({"Report"}).empty(); }));
+  Run("Send('battle_time_over')");
+  ASSERT_TRUE(RunUntilState(RESULT));
+  // The list holds each half as the signed number with the same 32 bits.
+  EXPECT_THAT(Calls({"Report", "Partner"}), ElementsAre("Report(0)", "Partner(-1294967296, 2)", "Report(1)"));
+}
+
 TEST_F(StoryBattle, TheBirthPlotBorrowsTheUnitsAndTheScreen) {
   Start(kThreeNodes);
   ASSERT_TRUE(RunUntil([] { return !Battle().mainCamera->IsLive(); }));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/battle_components.h"
 #include "battle/presentation/country/country_manager.h"
 #include "battle/presentation/country/country_unit.h"
@@ -40,6 +42,9 @@ constexpr char kScript[] = R"(
     for key, value in pairs(changes or {}) do data[key] = value end
     Send('country_p_fight_init', data)
   end)";
+
+/// What each draw from 95 to 104 per cent of a base damage of 1000 shows.
+constexpr int kShares1000[] = {950, 960, 970, 980, 990, 1000, 1010, 1020, 1030, 1040};
 
 const std::string kStrike = "受击特效信息=spark,0.2,0,2,0\n回合结束关键帧延迟=0.4\n回合结束总延时=0.5\n";
 constexpr Vec3 kFirstAttacker{0, 0, -10}, kFront{0, 0, 4}, kFirstDefender{-3, 0, 10}, kTower{0, 0, 6},
@@ -118,7 +123,7 @@ TEST_F(CountryBattle, ThePlayerJumpsStrikesTheTowerAndIsReported) {
   const std::vector<std::string> numbers = Texts("Tower", "number");
   ASSERT_THAT(numbers, SizeIs(10));
   EXPECT_THAT(numbers, Each(numbers[0]));
-  EXPECT_THAT(std::stoi(numbers[0]), AllOf(Ge(949), Le(1040)));
+  EXPECT_THAT(std::stoi(numbers[0]), AnyOfArray(kShares1000));
   EXPECT_THAT(Shown("hit"), SizeIs(1));
   EXPECT_EQ(Requests(), "");
 
@@ -145,6 +150,30 @@ TEST_F(CountryBattle, TheScriptsCanOrderTheNextAttackFromTheReport) {
   EXPECT_THAT(view->GetNode().GetAllInChildren<AsynFightResShell>(platform::Inactive::Include), SizeIs(4));
 }
 
+TEST_F(CountryBattle, EveryDrawShowsItsWholeShareOfTheBaseDamage) {
+  Enter(kStrike, {{"attackType", 1}});
+  Start();
+  const struct {
+    int base;
+    std::set<int> shares;
+  } cases[] = {{500, {475, 480, 485, 490, 495, 500, 505, 510, 515, 520}},
+               {1000, {std::begin(kShares1000), std::end(kShares1000)}}};
+  CountryTopBarManager& tower = *view->topBarArea->Find("Tower")->Get<CountryTopBarManager>();
+  for (const auto& [base, shares] : cases) {
+    SCOPED_TRACE(base);
+    Run(fmt::format("Send('country_p_pills_change', '{}')", base));
+    std::set<int> shown;
+    // Until every draw has been seen, or it is plain that one is never shown.
+    for (int attack = 0; attack < 200 && shown.size() < shares.size(); ++attack) {
+      Attack(1);
+      ASSERT_TRUE(RunUntil([&] { return view->playUnit->IsIdleAction(); }, 2));
+      for (const std::string& number : Texts("Tower", "number")) shown.insert(std::stoi(number));
+      tower.HideAll();
+    }
+    EXPECT_EQ(shown, shares);
+  }
+}
+
 TEST_F(CountryBattle, ADefendersLateProjectileStillHitsItsAttacker) {
   Enter("飞行特效信息=arrow,0,10,0,0\n目标特效信息=dust,0,0,0,0\n" + kStrike, {{"attackType", 1}});
   Start("[1] = {'Ada'}, [3] = 2");
@@ -158,7 +187,7 @@ TEST_F(CountryBattle, ADefendersLateProjectileStillHitsItsAttacker) {
   // It lands during the next attack, and still counts ten times.
   Attack(1);
   RunSeconds(0.7f);
-  EXPECT_THAT(Texts("0_7", "number"), AllOf(SizeIs(10), Each(MatchesRegex("9[4-9]|10[0-4]"))));
+  EXPECT_THAT(Texts("0_7", "number"), AllOf(SizeIs(10), Each(MatchesRegex("9[5-9]|10[0-4]"))));
   EXPECT_THAT(Texts("Tower", "number"), IsEmpty());
   RunSeconds(4);
   EXPECT_EQ(ShellCount(), 1);

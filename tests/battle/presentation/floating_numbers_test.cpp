@@ -99,13 +99,19 @@ TEST_F(FloatingNumbers, ShowNothingWhileDisabledOrWithoutAStyle) {
 }
 
 TEST_F(FloatingNumbers, MoveAndRunOutWithoutAllocating) {
-  for (int number = 0; number < 3; ++number) hud->Add("1", 0);
+  const auto showThree = [&] {
+    for (int number = 0; number < 3; ++number) hud->Add("1", 0);
+  };
+  showThree();
   RunFrames(2);
   const auto before = AllocationCount();
   RunSeconds(3);
   const auto after = AllocationCount();
   EXPECT_EQ(after, before);
   EXPECT_FALSE(hud->isVisible());
+
+  showThree();
+  EXPECT_EQ(AllocationCount(), after) << "numbers from the pool";
 }
 
 }  // namespace

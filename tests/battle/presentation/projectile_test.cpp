@@ -1,6 +1,8 @@
 #include "battle/presentation/effect_stage.h"
 #include "battle/presentation/effects/pao_wu_xian.h"
+#include "battle/presentation/timelines/effect_play.h"
 #include "platform/core/random.h"
+#include "support/platform/allocations.h"
 #include "support/platform/near.h"
 
 using namespace testing;
@@ -117,6 +119,31 @@ TEST_F(Projectile, AShotAtTheFallenStillFlies) {
   RunSeconds(1);
   EXPECT_EQ(ShellCount(), 0);
   EXPECT_EQ(Events().size(), events);
+}
+
+TEST_F(Projectile, ALateShotThatIsDodgedAllocatesNothing) {
+  const auto skill =
+      caster.CreateSkillContext(AddTimedSkill("飞行特效信息=glow,0,8,0,0\n" + kHit + kQuickRound).skillId, 1);
+  foe.unitInfo->UpdateAttr(AttrType::Attr_Miss, 1'000'000, AttrUpdateType::COVER);
+  int dodged = 0;
+  for (int shot = 0; shot < 10; ++shot) {
+    const int hitsBefore = Hits(foe);
+    caster.effectPlay->PlayEffect(skill, nullptr, {});
+    // The round is over after four ticks, and the shot lands in the eleventh.
+    Tick(caster, 5);
+    const auto before = AllocationCount();
+    Tick(caster, 7);
+    const auto after = AllocationCount();
+    const int hits = Hits(foe) - hitsBefore;
+    RunFrames();
+    ASSERT_EQ(Hits(foe) - hitsBefore, hits) << "it lands in the ticks counted";
+    ASSERT_EQ(ShellCount(), 0);
+    // The first shot also fills the skill's own look-ups.
+    if (shot == 0 || hits > 0) continue;
+    ++dodged;
+    EXPECT_EQ(after, before);
+  }
+  EXPECT_GT(dodged, 0);
 }
 
 TEST_F(Projectile, AShotWithoutAHurtEntryIsLoggedAndHitsNothing) {

@@ -68,7 +68,7 @@ TEST_F(BattleReport, EncodesEachKindOfEvent) {
   const int32_t row = AddMonsterRow({.normalSkills = {7}, .baseAttack = 42});
   const auto summoned =
       FightUnitInfo::CreateLocalUnit(GroupType::ATTACKER, 0, row, 5, FightUnitType::UNIT_CALL, 2);
-  ImpactInfo change{.param_2 = 4'000'000'000, .effects = {"2147483647_6"}};
+  ImpactInfo change{.param_2 = 4'000'000'000, .effects = {"4294967295_6"}};
   change.AddTypeValue(AttrType::Attr_HP, -9);
   change.AddUnit(*summoned);
 
@@ -80,11 +80,10 @@ TEST_F(BattleReport, EncodesEachKindOfEvent) {
   EXPECT_EQ(Sent("[1]"),
             "{index=1 skill_info={attacker_guid=1_2 skill_id=3 skill_type=COMMANDER_SKILL} time_stamp=0_0 "
             "type=USE_SKILL}");
-  EXPECT_EQ(
-      Sent("[2].effect_info"),
-      "{attacker_guid=4294967295_1 change={attrs={1={type=0 value=-9}} effects={1=2147483647_6} param_1=0 "
-      "param_2=4000000000 param_3=0 param_4=0} effect_guid=0_0 effect_id=" +
-          std::to_string(damage) + " skill_id=4 target_guid=2_3}");
+  EXPECT_EQ(Sent("[2].effect_info"),
+            "{attacker_guid=4294967295_1 change={attrs={1={type=0 value=-9}} effects={1=-1_6} param_1=0 "
+            "param_2=4000000000 param_3=0 param_4=0} effect_guid=0_0 effect_id=" +
+                std::to_string(damage) + " skill_id=4 target_guid=2_3}");
   EXPECT_EQ(Sent("[3].effect_info.change.attrs"), "nil");
   EXPECT_EQ(Sent("[3].effect_info.change.unit.attrs[3]"), "42");
   EXPECT_THAT(

@@ -63,7 +63,7 @@ void SkillContextNoMaster::CheckSkillRangeTargets(const SkillBaseStaticVO& skill
                   mUnit->groupType);
 }
 
-void SkillContextNoMaster::BombEffect(UnitList targets, int32_t hurtIndex) {
+void SkillContextNoMaster::BombEffect(const UnitList& targets, int32_t hurtIndex) {
   if (!StateManager::Instance().InFightState()) return;
   DamageUtility::CalculateImpacts(isBigSkill, localVo, *mUnit, GetImpacts(hurtIndex), skillLevel, targets,
                                   posInfo);

@@ -19,7 +19,7 @@ class SkillContextNoMaster final : public BaseSkillContext {
   bool CheckAilogic(Handle<FightUnit> main, const SkillBaseStaticVO& skillVo) override;
   /// The centre is always reached.
   void CheckSkillRangeTargets(const SkillBaseStaticVO& skillVo, FightUnit& center) override;
-  void BombEffect(UnitList targets, int32_t hurtIndex) override;
+  void BombEffect(const UnitList& targets, int32_t hurtIndex) override;
 
   /// Leaves the pose's speed as it is.
   void UpdateDragPosInfo(const Node& node) { posInfo->UpdatePosInfo(node, false); }

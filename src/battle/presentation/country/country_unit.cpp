@@ -154,8 +154,10 @@ void CountryUnit::PlaySkill() {
 }
 
 void CountryUnit::ShowHit(Handle<CountryUnit> target, AttackTypeEnum attackType) const {
-  const auto percent = static_cast<float>(platform::Random().Range(95, 105));
-  const int32_t unitDamage = platform::FloorToInt(percent * 0.01f * static_cast<float>(baseDamage_));
+  // In whole numbers, for a float share such as 0.97 of 500 lands just under 485. Only a share above 0
+  // shows, and there the quotient is the floor.
+  const int32_t percent = platform::Random().Range(95, 105);
+  const int32_t unitDamage = platform::SaturateToInt32(int64_t{percent} * baseDamage_ / 100);
   if (unitDamage <= 0) return;
   if (target) {
     if (target->topBar_) target->topBar_->ShowDamage(unitDamage, attackType);

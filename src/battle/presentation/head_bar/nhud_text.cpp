@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 #include "battle/presentation/head_bar/number_style.h"
@@ -26,6 +28,16 @@ std::array<Vec3, 3> RandomPath(const NHUDAnimItem& style) {
   return {Vec3(), Vec3(side * kPeakShare, height, 0), Vec3(side, 0, 0)};
 }
 
+/// Stable and in place, one insertion after another: a list of numbers is short and mostly in order, and the
+/// library's stable sort would take a buffer for every number shown.
+template <class List, class Key>
+void SortInPlace(List& list, Key key) {
+  for (auto next = list.begin(); next != list.end(); ++next) {
+    const auto place = std::ranges::upper_bound(list.begin(), next, std::invoke(key, *next), {}, key);
+    std::rotate(place, next, std::next(next));
+  }
+}
+
 void PutAtStart(Node& item) {
   item.SetLocalPosition({});
   item.SetLocalScale(Vec3(kTinyScale));
@@ -42,7 +54,7 @@ void NHUDText::Add(const std::string& text, int32_t fontIndex) {
   entry.stay = entry.animItem->delay + earlier * entry.animItem->adddelay;
   entry.totalEnd = entry.animItem->GetTotalTime();
   entry.hudTextItem->UpdateLabel(text);
-  std::ranges::stable_sort(mList, {}, &Entry::MovementStart);
+  SortInPlace(mList, &Entry::MovementStart);
 }
 
 void NHUDText::HideAll() {

@@ -1,6 +1,7 @@
 #include "battle/presentation/timelines/battle_timeline.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/camera/camera_presets.h"
@@ -30,8 +31,9 @@ void BattleTimeline::Restart(std::shared_ptr<BaseSkillContext> skill, FightUnit&
   unit_ = caster;
   signRound_ = battle.NatureNode;
   targets_.clear();
-  // Room for what the skill may find, so that taking a hit's targets allocates nothing.
+  // Room for what the skill may find, so that taking a hit's targets, and resolving it, allocate nothing.
   targets_.reserve(battle.UnitRoom());
+  hitTargets_.reserve(battle.UnitRoom());
   haveTarget_ = waitChangeHurtTargetReady_ = false;
 }
 
@@ -112,12 +114,19 @@ void BattleTimeline::StepAudioList() {
   if (const MutiInfo* entry = TakeDue(config_->audio_delayed_list, run_.audio)) PlaySound(*entry);
 }
 
-void BattleTimeline::PlayHurtEffect(const MutiInfo& entry, size_t hit, UnitList targets) {
+void BattleTimeline::PlayHurtEffect(const MutiInfo& entry, size_t hit,
+                                    std::span<const Handle<FightUnit>> targets) {
   if (!haveTarget_ || !IsCurRound()) return;
+  // A copy, for the hit can change the timeline's targets. A hit resolved within this one finds the room
+  // lent out and makes a list of its own.
+  UnitList struck = std::exchange(hitTargets_, {});
+  struck.assign(targets.begin(), targets.end());
   if (!run_.isPlayEnd) {
-    for (const Handle<FightUnit>& target : targets) AddHurtEffect(entry, PointOn(*target, entry));
+    for (const Handle<FightUnit>& target : struck) AddHurtEffect(entry, PointOn(*target, entry));
   }
-  skill_->BombEffect(std::move(targets), static_cast<int32_t>(hit));
+  skill_->BombEffect(struck, static_cast<int32_t>(hit));
+  struck.clear();
+  hitTargets_ = std::move(struck);
 }
 
 void BattleTimeline::ShootAtGroup(const MutiInfo& entry, size_t hit) {
@@ -141,8 +150,9 @@ void BattleTimeline::ShootAt(FightUnit& target, const MutiInfo& entry, size_t hi
   } else {
     projectile.SetAttackTarget(point, target);
   }
-  projectile.hurtCallBack =
-      WhileAlive([this, hurt, hit](Handle<FightUnit> struck) { PlayHurtEffect(*hurt, hit, {struck}); });
+  projectile.hurtCallBack = WhileAlive([this, hurt, hit](Handle<FightUnit> struck) {
+    PlayHurtEffect(*hurt, hit, {&struck, 1});
+  });
 }
 
 void BattleTimeline::ShootAndMiss(const MutiInfo& entry) {

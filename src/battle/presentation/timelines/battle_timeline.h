@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battle/presentation/timelines/timeline.h"
 #include "battle/rules/unit/unit_list.h"
 #include "config/map/pos_info.h"
@@ -46,7 +48,7 @@ class BattleTimeline : public Timeline {
 
   float LifeOf(Handle<Node> shell, const std::string& path) const override;
   bool IsCurRound() const;
-  void PlayHurtEffect(const MutiInfo& entry, size_t hit, UnitList targets);
+  void PlayHurtEffect(const MutiInfo& entry, size_t hit, std::span<const Handle<FightUnit>> targets);
 
   void ShootAtGroup(const MutiInfo& entry, size_t hit);
   void ShootAt(FightUnit& target, const MutiInfo& entry, size_t hit);
@@ -54,6 +56,8 @@ class BattleTimeline : public Timeline {
   std::string AimedTag() const;
 
   std::shared_ptr<BaseSkillContext> skill_;
+  /// Room for a hit's own copy of its targets, lent to the hit while it resolves.
+  UnitList hitTargets_;
   int32_t signRound_ = 0;
   bool waitChangeHurtTargetReady_ = false;  ///< The next hit has its targets.
 };

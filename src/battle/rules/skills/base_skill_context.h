@@ -26,8 +26,9 @@ class BaseSkillContext {
   virtual bool CheckAilogic(Handle<FightUnit> main, const SkillBaseStaticVO& skillVo) = 0;
   /// Appends to rangeTargets the units that a hit aimed at `center` reaches.
   virtual void CheckSkillRangeTargets(const SkillBaseStaticVO& skillVo, FightUnit& center) = 0;
-  /// Resolves a hit. The list is a copy, since a hit can start another search.
-  virtual void BombEffect(UnitList targets, int32_t hurtIndex) = 0;
+  /// Resolves a hit. The list must not be one that the hit can change, such as rangeTargets, which a search
+  /// that the hit starts fills anew.
+  virtual void BombEffect(const UnitList& targets, int32_t hurtIndex) = 0;
 
   bool IsReady() const { return curCd_ == 0; }
   /// Seconds left.

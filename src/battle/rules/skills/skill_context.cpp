@@ -26,13 +26,13 @@ void SkillContext::CheckSkillRangeTargets(const SkillBaseStaticVO& skillVo, Figh
                   mUnit->groupType);
 }
 
-void SkillContext::BombEffect(UnitList targets, int32_t hurtIndex) {
+void SkillContext::BombEffect(const UnitList& targets, int32_t hurtIndex) {
   if (!StateManager::Instance().InFightState()) return;
   DamageUtility::CalculateImpacts(false, localVo, *mUnit, GetImpacts(hurtIndex), skillLevel, targets);
 }
 
 void SkillContext::ExeSkillImpactsDirect(Handle<FightUnit> main) {
-  for (int32_t hit = 0; hit < HitCount(); ++hit) BombEffect(FindSkillTargets(main, hit), hit);
+  for (int32_t hit = 0; hit < HitCount(); ++hit) BombEffect(UnitList(FindSkillTargets(main, hit)), hit);
 }
 
 void SkillContext::Clear() {

@@ -14,7 +14,7 @@ class SkillContext : public BaseSkillContext {
   bool CheckAilogic(Handle<FightUnit> main, const SkillBaseStaticVO& skillVo) override;
   /// A harmful area reaches its centre only when that unit can be targeted.
   void CheckSkillRangeTargets(const SkillBaseStaticVO& skillVo, FightUnit& center) override;
-  void BombEffect(UnitList targets, int32_t hurtIndex) override;
+  void BombEffect(const UnitList& targets, int32_t hurtIndex) override;
 
   /// An instant skill: searches and resolves every hit, in order.
   void ExeSkillImpactsDirect(Handle<FightUnit> main);
