@@ -132,6 +132,42 @@ TEST_F(StartUp, AFileThatAnUpdateTakesBackToThePackagesBytesIsReadFromThePackage
   }
 }
 
+// The later of two entries stands; an earlier one with the package's bytes takes nothing back.
+TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
+  for (const bool isPackageEntryFirst : {true, false}) {
+    SCOPED_TRACE(isPackageEntryFirst ? "the package's entry first" : "the package's entry last");
+    host.reset();
+    fs::remove_all(folder / "data");
+    Publish();
+    LaunchOnline();
+    ASSERT_EQ(Edition(), "new");
+
+    host.reset();
+    Pack("update", "1.0.2", "Edition = 'newer'");
+    const std::string packaged = FileAt(std::string("package/assets/") + kScripts);
+    const std::string packageEntry =
+        fmt::format("{}|{}|{}", kScripts, ToUpper(Md5Hex(packaged)), packaged.size());
+    const std::string published = FileAt("update/assets/files.txt");
+    std::string list;
+    for (const std::string_view line : Split(published, '\n')) {
+      if (line.empty()) continue;
+      const bool isScripts = line.starts_with(std::string(kScripts) + "|");
+      if (isScripts && isPackageEntryFirst) list += packageEntry + "\n";
+      list += std::string(line) + "\n";
+      if (isScripts && !isPackageEntryFirst) list += packageEntry + "\n";
+    }
+    Files::Replace(folder / "update/assets/files.txt", list);
+    LaunchOnline();
+    EXPECT_EQ(Edition(), "newer");
+
+    const size_t requests = server.Requests().size();
+    LaunchOnline();
+    EXPECT_EQ(Edition(), "newer");
+    ASSERT_EQ(server.Requests().size(), requests + 1);
+    EXPECT_EQ(server.Requests().back().path, "/res/md5_files.txt");
+  }
+}
+
 TEST_F(StartUp, AnUpdateCanBringANewAssetWithItsDependency) {
   Publish({{"Assets/GameRes/BuildRes/UI/Gift.template",
             R"({"children": [{"template": "Assets/bow.template", "name": "bow"}]})"},
@@ -248,26 +284,52 @@ TEST_F(StartUp, TheUpdateScreenCountsFinishedFilesAndTheOneUnderWay) {
   EXPECT_EQ(TextOf("bar_percent_lbl"), "100.0%");
 }
 
+// Only a broken file of the server is said with the log off; the log holds the rest.
 TEST_F(StartUp, AFaultyServerLeavesTheFilesAsTheyWere) {
   Publish();
   const std::string good = FileAt(std::string("update/assets/") + kScripts);
   const std::string escape = fmt::format("1.0.1\n../escaped|{}|1\n", ToUpper(Md5Hex("x")));
   server.Serve("/escaped", {.body = "x"});
-  const std::pair<std::string, HttpServer::Reply> faults[] = {
-      {kScripts, {.body = good, .status = 404}},
-      {kScripts, {.body = good, .cutAfter = 10}},
-      {kScripts, {.body = "another file"}},
-      {"files.txt", {.body = escape}},
-      {"files.txt", {.body = "<html>"}},
-      {"md5_files.txt", {.body = "<html>"}},
-      {"md5_files.txt", {.status = 404}},
-      {"md5_files.txt", {.body = "M|1|2.0|2.0|2.0|../a.apk,0"}},
-      {"md5_files.txt", {.body = "M|1|2.0|2.0|2.0|file:///etc,1"}},
+  const struct {
+    std::string path;
+    HttpServer::Reply reply;
+    std::string shown;
+  } faults[] = {
+      {kScripts, {.body = good, .status = 404}, ""},
+      {kScripts, {.body = good, .cutAfter = 10}, ""},
+      {kScripts, {.body = "another file"}, ""},
+      {"files.txt", {.body = escape}, ""},
+      {"files.txt",
+       {.body = "1.0.1\nlua/lua.ab|0A\n"},
+       "The update is left out: the server's files.txt is broken: \"lua/lua.ab|0A\" has fewer than three "
+       "fields"},
+      {"files.txt", {.body = "<html>"}, "The update is left out: the server's files.txt is broken: "},
+      {"md5_files.txt",
+       {.body = "M|many|2.0"},
+       "The update is left out: the server's md5_files.txt is broken: \"many\" is not a size"},
+      {"md5_files.txt", {.body = "<html>"}, "The update is left out: the server's md5_files.txt is broken: "},
+      {"md5_files.txt", {.status = 404}, ""},
+      {"md5_files.txt",
+       {.body = "M|1|2.0|2.0|2.0|../a.apk,0"},
+       "The server asks for a new package, but \"../a.apk,0\" is no usable path and mode"},
+      {"md5_files.txt",
+       {.body = "M|1|2.0|2.0|2.0|file:///etc,1"},
+       "The server asks for a new package, but \"file:///etc,1\" is no usable path and mode"},
   };
-  for (const auto& [path, reply] : faults) {
+  for (const auto& [path, reply, shown] : faults) {
+    SCOPED_TRACE(path + ": " + reply.body.substr(0, 40));
     server.Serve("/res/" + path, reply);
+    testing::internal::CaptureStderr();
     LaunchOnline();
-    EXPECT_EQ(Edition(), "old") << path << ": " << reply.body.substr(0, 40);
+    const std::string edition = Edition();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(edition, "old");
+    if (shown.empty()) {
+      EXPECT_EQ(errors, "");
+    } else {
+      EXPECT_EQ(Count(errors, "[Error] " + shown), 1) << errors;
+      EXPECT_EQ(Count(errors, "\n"), 1) << errors;
+    }
     EXPECT_TRUE(FileAt(std::string("data/velquorin/") + kScripts) ==
                 FileAt(std::string("package/assets/") + kScripts));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data/velquorin/lua"), {}), 2);
@@ -275,8 +337,10 @@ TEST_F(StartUp, AFaultyServerLeavesTheFilesAsTheyWere) {
   }
   EXPECT_FALSE(fs::exists(folder / "data/escaped"));
 
+  testing::internal::CaptureStderr();
   Launch({"md5FileUrl=http://127.0.0.1:1/", "againmd5FileUrl=http://127.0.0.1:1/"});
   EXPECT_EQ(Edition(), "old");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   LaunchOnline("http://127.0.0.1:1/");
   EXPECT_EQ(Edition(), "new");
   EXPECT_TRUE(AppConst::IsUseBackNet);

@@ -7,6 +7,7 @@
 #include "foundation/debugger.h"
 #include "foundation/hub/app_facade.h"
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/java.h"
 #include "platform/device/paths.h"
@@ -34,7 +35,9 @@ bool GameManager::NewAndroidVersionUpdateTips(const VersionFile& serverVersion) 
   const std::vector<std::string_view> parts = Split(field, ',');
   const bool isInGame = parts.size() > 1 && parts[1] == "0";
   if (parts.size() < 2 || !(isInGame ? Files::IsSafeRelativePath(parts[0]) : Device::CanOpenUrl(parts[0]))) {
-    Debugger::LogError("The server asks for a new package, but \"{0}\" is no usable path and mode", field);
+    // The team's to mend, and start-up has switched the log off.
+    Log::Fault(
+        fmt::format("The server asks for a new package, but \"{}\" is no usable path and mode", field));
     return false;
   }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/startup/data_folder.h"
 #include "app/startup/game_manager.h"
@@ -10,6 +11,7 @@
 #include "foundation/hub/app_facade.h"
 #include "foundation/oper_utils.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/paths.h"
 #include "platform/net/web_request.h"
@@ -44,6 +46,21 @@ bool IsSelfCheck(const VersionFile& server) {
   return AppConst::IsGm || (!device.empty() && server.md5_Str.find(device) != std::string::npos);
 }
 
+/// A broken file on the server is the team's to mend, and start-up has switched the log off.
+void ReportBroken(const char* file, const FormatError& error) {
+  Log::Fault(fmt::format("The update is left out: the server's {} is broken: {}", file, error.what()));
+}
+
+/// The server's list from its header; none when the header is broken.
+std::optional<VersionFile> ReadHeader(const std::string& text) {
+  try {
+    return VersionFile("", text);
+  } catch (const FormatError& error) {
+    ReportBroken(VersionFile::kHeaderFile, error);
+    return std::nullopt;
+  }
+}
+
 /// Adds the answer's entries to the server list; false when it gives none.
 bool ReadFileList(const WebRequest& answer, VersionFile& server) {
   try {
@@ -52,7 +69,7 @@ bool ReadFileList(const WebRequest& answer, VersionFile& server) {
       return true;
     }
   } catch (const FormatError& error) {
-    Debugger::LogError(error.what());
+    ReportBroken(VersionFile::kListFile, error);
   }
   Debugger::LogError(answer.IsNetworkError() ? "更新失败！" : "获取服务器资源失败！");
   return false;
@@ -67,12 +84,17 @@ std::vector<VerInfo> ChangedFiles(const VersionFileManager& lists) {
 }
 
 /// The data folder's copies of files that the server lists with the package's bytes again. Their entries
-/// are newer than the package's, so the cache rule would keep choosing them.
-std::vector<VerInfo> CopiesTakenBack(const VersionFileManager& lists) {
+/// are newer than the package's, so the cache rule would keep choosing them. A name goes by the entry that
+/// the server's list keeps for it, the later one, and a file that this update downloads stays.
+std::vector<VerInfo> CopiesTakenBack(const VersionFileManager& lists, const std::vector<VerInfo>& downloads) {
+  const VersionFile& server = *lists.serverVersion;
   std::vector<VerInfo> copies;
-  for (const VerInfo& entry : lists.serverVersion->filelist()) {
+  for (const VerInfo& entry : server.filelist()) {
+    if (server.Find(entry.path) != &entry) continue;
     const VerInfo* cached = lists.cacheVersion->Find(entry.path);
-    if (cached && cached->md5 != entry.md5 && lists.packageVersion->IsMd5Right(entry)) {
+    const bool isDownloaded = std::ranges::any_of(
+        downloads, [&entry](const VerInfo& download) { return download.filename() == entry.filename(); });
+    if (cached && cached->md5 != entry.md5 && lists.packageVersion->IsMd5Right(entry) && !isDownloaded) {
       copies.push_back(*cached);
     }
   }
@@ -103,9 +125,11 @@ Routine GameManager::CheckServer(bool& mayGoOn) {
     AppConst::IsUseBackNet = true;
   }
   if (request->Status() != kStatusOk) co_return;
+  std::optional<VersionFile> header = ReadHeader(request->Body());
+  if (!header) co_return;
 
   VersionFileManager& lists = VersionFileManager::Instance();
-  const VersionFile& server = *(lists.serverVersion = VersionFile("", request->Body()));
+  const VersionFile& server = *(lists.serverVersion = std::move(*header));
   if (lists.packageVersion->version < server.appstore_min_version) {
     mayGoOn = !NewAndroidVersionUpdateTips(server);
     co_return;
@@ -132,7 +156,7 @@ Routine GameManager::UpdateFiles(std::string query) {
   co_await request;
   if (!ReadFileList(*request, *lists.serverVersion)) co_return;
   const std::vector<VerInfo> files = ChangedFiles(lists);
-  const std::vector<VerInfo> takenBack = CopiesTakenBack(lists);
+  const std::vector<VerInfo> takenBack = CopiesTakenBack(lists, files);
   Announce(CheckStep::kDone);
   if (files.empty() && takenBack.empty()) co_return;
 
