@@ -77,6 +77,20 @@ class StartUp : public GameTest {
     return screenplay.text;
   }
   std::string FileAt(const std::string& path) { return Files::Read(folder / path).value_or("missing"); }
+  /// A device that has taken the first update, 1.0.1, into a new data folder.
+  void StartOnTheFirstUpdate() {
+    host.reset();
+    fs::remove_all(folder / "data");
+    Publish();
+    LaunchOnline();
+    ASSERT_EQ(Edition(), "new");
+  }
+  /// The paths that the server was asked for from its request `first` on.
+  std::string FetchedSince(size_t first) {
+    std::string paths;
+    for (const auto& request : std::views::drop(server.Requests(), first)) paths += request.path + " ";
+    return paths;
+  }
 
   HttpServer server;
 };
@@ -105,42 +119,29 @@ TEST_F(StartUp, TheFirstStartExtractsAndUpdatesAndTheSecondDownloadsNothing) {
 TEST_F(StartUp, AFileThatAnUpdateTakesBackToThePackagesBytesIsReadFromThePackageAgain) {
   const ContentFiles alongside[] = {{}, {{"config/extra.txt", "changed beside it"}}};
   for (const ContentFiles& files : alongside) {
-    host.reset();
-    fs::remove_all(folder / "data");
-    Publish();
-    LaunchOnline();
-    ASSERT_EQ(Edition(), "new");
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstUpdate());
 
     host.reset();
     Pack("update", "1.0.2", "Edition = 'old'", files);
-    const auto fetchedSince = [this](size_t first) {
-      std::string paths;
-      for (const auto& request : std::views::drop(server.Requests(), first)) paths += request.path + " ";
-      return paths;
-    };
     size_t requests = server.Requests().size();
     LaunchOnline();
     EXPECT_EQ(Edition(), "old") << files.size();
-    EXPECT_EQ(fetchedSince(requests), files.empty()
+    EXPECT_EQ(FetchedSince(requests), files.empty()
                                           ? "/res/md5_files.txt /res/files.txt "
                                           : "/res/md5_files.txt /res/files.txt /res/cfg/config_files.ab ");
 
     requests = server.Requests().size();
     LaunchOnline();
     EXPECT_EQ(Edition(), "old") << files.size();
-    EXPECT_EQ(fetchedSince(requests), "/res/md5_files.txt ");
+    EXPECT_EQ(FetchedSince(requests), "/res/md5_files.txt ");
   }
 }
 
-// The later of two entries stands; an earlier one with the package's bytes takes nothing back.
+// The later of two entries stands, and a file that the update downloads is never taken back.
 TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
   for (const bool isPackageEntryFirst : {true, false}) {
     SCOPED_TRACE(isPackageEntryFirst ? "the package's entry first" : "the package's entry last");
-    host.reset();
-    fs::remove_all(folder / "data");
-    Publish();
-    LaunchOnline();
-    ASSERT_EQ(Edition(), "new");
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstUpdate());
 
     host.reset();
     Pack("update", "1.0.2", "Edition = 'newer'");
@@ -163,8 +164,7 @@ TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
     const size_t requests = server.Requests().size();
     LaunchOnline();
     EXPECT_EQ(Edition(), "newer");
-    ASSERT_EQ(server.Requests().size(), requests + 1);
-    EXPECT_EQ(server.Requests().back().path, "/res/md5_files.txt");
+    EXPECT_EQ(FetchedSince(requests), "/res/md5_files.txt ");
   }
 }
 
