@@ -132,10 +132,21 @@ TEST_F(StartUp, AFileThatAnUpdateTakesBackToThePackagesBytesIsReadFromThePackage
   }
 }
 
-// The later of two entries stands; an earlier one with the package's bytes takes nothing back.
+// The later of two entries stands; an earlier one with the package's bytes takes nothing back, and what the
+// update downloads stays. An older copy of the name in another folder goes all the same.
 TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
-  for (const bool isPackageEntryFirst : {true, false}) {
-    SCOPED_TRACE(isPackageEntryFirst ? "the package's entry first" : "the package's entry last");
+  const struct {
+    const char* name;
+    bool isPackageEntryFirst;
+    std::string newerPath;
+    std::string edition;
+  } cases[] = {
+      {"the package's entry first", true, kScripts, "newer"},
+      {"the package's entry last", false, kScripts, "newer"},
+      {"the package's entry last, the newer bytes in another folder", false, "elsewhere/lua_logic.ab", "old"},
+  };
+  for (const auto& [name, isPackageEntryFirst, newerPath, edition] : cases) {
+    SCOPED_TRACE(name);
     host.reset();
     fs::remove_all(folder / "data");
     Publish();
@@ -144,6 +155,8 @@ TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
 
     host.reset();
     Pack("update", "1.0.2", "Edition = 'newer'");
+    const std::string newer = FileAt(std::string("update/assets/") + kScripts);
+    Files::Replace(folder / "update/assets" / newerPath, newer);
     const std::string packaged = FileAt(std::string("package/assets/") + kScripts);
     const std::string packageEntry =
         fmt::format("{}|{}|{}", kScripts, ToUpper(Md5Hex(packaged)), packaged.size());
@@ -153,16 +166,18 @@ TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
       if (line.empty()) continue;
       const bool isScripts = line.starts_with(std::string(kScripts) + "|");
       if (isScripts && isPackageEntryFirst) list += packageEntry + "\n";
-      list += std::string(line) + "\n";
+      list +=
+          isScripts ? newerPath + std::string(line.substr(line.find('|'))) + "\n" : std::string(line) + "\n";
       if (isScripts && !isPackageEntryFirst) list += packageEntry + "\n";
     }
     Files::Replace(folder / "update/assets/files.txt", list);
     LaunchOnline();
-    EXPECT_EQ(Edition(), "newer");
+    EXPECT_EQ(Edition(), edition);
+    EXPECT_TRUE(FileAt("data/velquorin/" + newerPath) == newer);
 
     const size_t requests = server.Requests().size();
     LaunchOnline();
-    EXPECT_EQ(Edition(), "newer");
+    EXPECT_EQ(Edition(), edition);
     ASSERT_EQ(server.Requests().size(), requests + 1);
     EXPECT_EQ(server.Requests().back().path, "/res/md5_files.txt");
   }
@@ -298,7 +313,10 @@ TEST_F(StartUp, AFaultyServerLeavesTheFilesAsTheyWere) {
       {kScripts, {.body = good, .status = 404}, ""},
       {kScripts, {.body = good, .cutAfter = 10}, ""},
       {kScripts, {.body = "another file"}, ""},
-      {"files.txt", {.body = escape}, ""},
+      {"files.txt",
+       {.body = escape},
+       "The update is left out: the server's files.txt is broken: the path \"../escaped\" leaves the data "
+       "folder"},
       {"files.txt",
        {.body = "1.0.1\nlua/lua.ab|0A\n"},
        "The update is left out: the server's files.txt is broken: \"lua/lua.ab|0A\" has fewer than three "
