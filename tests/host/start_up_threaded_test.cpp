@@ -137,14 +137,27 @@ TEST_F(StartUp, AFileThatAnUpdateTakesBackToThePackagesBytesIsReadFromThePackage
   }
 }
 
-// The later of two entries stands, and a file that the update downloads is never taken back.
+// The later of two entries stands, and a file that the update downloads is never taken back. An older copy
+// of the name in another folder goes all the same.
 TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
-  for (const bool isPackageEntryFirst : {true, false}) {
-    SCOPED_TRACE(isPackageEntryFirst ? "the package's entry first" : "the package's entry last");
+  const struct {
+    const char* name;
+    bool isPackageEntryFirst;
+    std::string newerPath;
+    std::string edition;
+  } cases[] = {
+      {"the package's entry first", true, kScripts, "newer"},
+      {"the package's entry last", false, kScripts, "newer"},
+      {"the package's entry last, the newer bytes in another folder", false, "elsewhere/lua_logic.ab", "old"},
+  };
+  for (const auto& [name, isPackageEntryFirst, newerPath, edition] : cases) {
+    SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(StartOnTheFirstUpdate());
 
     host.reset();
     Pack("update", "1.0.2", "Edition = 'newer'");
+    const std::string newer = FileAt(std::string("update/assets/") + kScripts);
+    Files::Replace(folder / "update/assets" / newerPath, newer);
     const std::string packaged = FileAt(std::string("package/assets/") + kScripts);
     const std::string packageEntry =
         fmt::format("{}|{}|{}", kScripts, ToUpper(Md5Hex(packaged)), packaged.size());
@@ -154,16 +167,18 @@ TEST_F(StartUp, AFileListedTwiceRunsTheBytesThatTheUpdateBrings) {
       if (line.empty()) continue;
       const bool isScripts = line.starts_with(std::string(kScripts) + "|");
       if (isScripts && isPackageEntryFirst) list += packageEntry + "\n";
-      list += std::string(line) + "\n";
+      list +=
+          isScripts ? newerPath + std::string(line.substr(line.find('|'))) + "\n" : std::string(line) + "\n";
       if (isScripts && !isPackageEntryFirst) list += packageEntry + "\n";
     }
     Files::Replace(folder / "update/assets/files.txt", list);
     LaunchOnline();
-    EXPECT_EQ(Edition(), "newer");
+    EXPECT_EQ(Edition(), edition);
+    EXPECT_TRUE(FileAt("data/velquorin/" + newerPath) == newer);
 
     const size_t requests = server.Requests().size();
     LaunchOnline();
-    EXPECT_EQ(Edition(), "newer");
+    EXPECT_EQ(Edition(), edition);
     EXPECT_EQ(FetchedSince(requests), "/res/md5_files.txt ");
   }
 }
@@ -298,7 +313,10 @@ TEST_F(StartUp, AFaultyServerLeavesTheFilesAsTheyWere) {
       {kScripts, {.body = good, .status = 404}, ""},
       {kScripts, {.body = good, .cutAfter = 10}, ""},
       {kScripts, {.body = "another file"}, ""},
-      {"files.txt", {.body = escape}, ""},
+      {"files.txt",
+       {.body = escape},
+       "The update is left out: the server's files.txt is broken: the path \"../escaped\" leaves the data "
+       "folder"},
       {"files.txt",
        {.body = "1.0.1\nlua/lua.ab|0A\n"},
        "The update is left out: the server's files.txt is broken: \"lua/lua.ab|0A\" has fewer than three "

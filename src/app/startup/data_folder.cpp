@@ -32,7 +32,9 @@ bool HasDigest(const VerInfo& entry, const std::string& file) {
 
 void Forget(const VerInfo& cached) {
   std::filesystem::remove(HostPathOf(cached.path));
-  VersionFileManager::Instance().cacheVersion->RemoveVerInfo(cached.path);
+  VersionFile& list = *VersionFileManager::Instance().cacheVersion;
+  const VerInfo* current = list.Find(cached.path);
+  if (current && current->path == cached.path && current->md5 == cached.md5) list.RemoveVerInfo(cached.path);
 }
 
 std::optional<VersionFile> ReadList() {

@@ -16,7 +16,9 @@ std::filesystem::path HostPathOf(const std::string& listPath);
 /// False for a file that is missing or cannot be read.
 bool HasDigest(const VerInfo& entry, const std::string& file);
 
-/// Deletes the file and its entry in the cache list, so that the package's copy is read again.
+/// Deletes the file, so that the package's copy is read again, and the entries of its name in the cache
+/// list while the list still goes by this one. A newer entry of the name, as an update gives a file of that
+/// name in another folder, stays.
 void Forget(const VerInfo& cached);
 
 /// The folder's own list; none when it is missing or cannot be read.

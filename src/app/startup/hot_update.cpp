@@ -11,6 +11,7 @@
 #include "foundation/hub/app_facade.h"
 #include "foundation/oper_utils.h"
 #include "platform/core/clock.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/paths.h"
@@ -47,8 +48,8 @@ bool IsSelfCheck(const VersionFile& server) {
 }
 
 /// A broken file on the server is the team's to mend, and start-up has switched the log off.
-void ReportBroken(const char* file, const FormatError& error) {
-  Log::Fault(fmt::format("The update is left out: the server's {} is broken: {}", file, error.what()));
+void ReportBroken(const char* file, std::string_view fault) {
+  Log::Fault(fmt::format("The update is left out: the server's {} is broken: {}", file, fault));
 }
 
 /// The server's list from its header; none when the header is broken.
@@ -56,7 +57,7 @@ std::optional<VersionFile> ReadHeader(const std::string& text) {
   try {
     return VersionFile("", text);
   } catch (const FormatError& error) {
-    ReportBroken(VersionFile::kHeaderFile, error);
+    ReportBroken(VersionFile::kHeaderFile, error.what());
     return std::nullopt;
   }
 }
@@ -69,7 +70,7 @@ bool ReadFileList(const WebRequest& answer, VersionFile& server) {
       return true;
     }
   } catch (const FormatError& error) {
-    ReportBroken(VersionFile::kListFile, error);
+    ReportBroken(VersionFile::kListFile, error.what());
   }
   Debugger::LogError(answer.IsNetworkError() ? "更新失败！" : "获取服务器资源失败！");
   return false;
@@ -85,18 +86,18 @@ std::vector<VerInfo> ChangedFiles(const VersionFileManager& lists) {
 
 /// The data folder's copies of files that the server lists with the package's bytes again. Their entries
 /// are newer than the package's, so the cache rule would keep choosing them. A name goes by the entry that
-/// the server's list keeps for it, the later one, and a file that this update downloads stays.
+/// the server's list keeps for it, the later one. A file that this update downloads stays, and so does the
+/// entry that it gives the name (DataFolder::Forget); an older copy in another folder goes all the same.
 std::vector<VerInfo> CopiesTakenBack(const VersionFileManager& lists, const std::vector<VerInfo>& downloads) {
   const VersionFile& server = *lists.serverVersion;
   std::vector<VerInfo> copies;
   for (const VerInfo& entry : server.filelist()) {
     if (server.Find(entry.path) != &entry) continue;
     const VerInfo* cached = lists.cacheVersion->Find(entry.path);
+    if (!cached || cached->md5 == entry.md5 || !lists.packageVersion->IsMd5Right(entry)) continue;
     const bool isDownloaded = std::ranges::any_of(
-        downloads, [&entry](const VerInfo& download) { return download.filename() == entry.filename(); });
-    if (cached && cached->md5 != entry.md5 && lists.packageVersion->IsMd5Right(entry) && !isDownloaded) {
-      copies.push_back(*cached);
-    }
+        downloads, [cached](const VerInfo& download) { return download.path == cached->path; });
+    if (!isDownloaded) copies.push_back(*cached);
   }
   return copies;
 }
@@ -170,6 +171,10 @@ Routine GameManager::DownloadAll(std::vector<VerInfo> files, std::string query) 
   const TransferPlan plan{VersionFileManager::GetFileTotalSize(files), static_cast<int32_t>(files.size())};
   co_await AskToDownload(plan);
   for (const VerInfo& entry : files) {
+    // Download refuses it as it refuses a file that does not arrive, but this one is the list's fault.
+    if (!Files::IsSafeRelativePath(entry.path)) {
+      ReportBroken(VersionFile::kListFile, fmt::format("the path \"{}\" leaves the data folder", entry.path));
+    }
     co_await Download(entry, query, DataFolder::HasDigest);
     VersionFileManager::Instance().cacheVersion->AddOneVerInfo(entry);
     Common::facade->SendNotification(NotiConst::UPDATE_DOWNLOADOK_ONEFILE, entry);
